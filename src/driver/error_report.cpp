@@ -1,0 +1,43 @@
+#include "driver/error_report.h"
+
+#include "platform/system.h"
+
+namespace tarvelo {
+namespace {
+
+struct FileErrorEntry {
+  int code;
+  const char* message;
+};
+
+const FileErrorEntry kFileErrorTable[] = {
+    {2, "File not found"},       {3, "Path not found"},
+    {5, "Access denied"},        {6, "Invalid handle"},
+    {8, "Not enough memory"},    {10, "Invalid environment"},
+    {11, "Invalid format"},      {18, "No more files"},
+};
+
+}  // namespace
+
+const char* FileErrorMessage(int code) {
+  for (const FileErrorEntry& entry : kFileErrorTable) {
+    if (entry.code == code) return entry.message;
+  }
+  return nullptr;
+}
+
+int ReportFileError(int code) {
+  WriteConsoleLine("An error has occured ! Error is : ");
+  if (const char* message = FileErrorMessage(code)) WriteConsoleLine(message);
+  return 1;
+}
+
+int ReportRunError(const RunError& error) {
+  if (error.kind == RunError::Kind::kFileError) {
+    return ReportFileError(error.number);
+  }
+  WriteRuntimeErrorReport(error.number, error.location);
+  return error.number;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,40 @@
+#include "driver/file_channel.h"
+
+#include "model/run_error.h"
+#include "platform/build_profile.h"
+
+namespace tarvelo {
+namespace {
+
+void CheckPathLength(const std::string& path) {
+  std::size_t limit = ThisBuild().pathCharLimit;
+  if (limit != 0 && path.size() > limit) throw FileError(kPathNotFound);
+}
+
+}  // namespace
+
+void WriteProgressLine(const char* verb, const std::string& path) {
+  WriteConsoleLine(std::string(verb) + path + "...");
+}
+
+InputFile OpenInputFile(const std::string& path) {
+  CheckPathLength(path);
+  InputFile file;
+  if (int code = OpenFileForReading(path, file)) throw FileError(code);
+  return file;
+}
+
+OutputFile CreateOutputFile(const std::string& path) {
+  CheckPathLength(path);
+  OutputFile file;
+  if (int code = CreateFileForWriting(path, file)) throw FileError(code);
+  return file;
+}
+
+LineSource LineSourceFromFile(InputFile& file) {
+  return LineSourceFromFill([&file](char* into, std::size_t room) {
+    return ReadFromFile(file, into, room);
+  });
+}
+
+}  // namespace tarvelo

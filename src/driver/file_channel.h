@@ -1,0 +1,40 @@
+#ifndef TARVELO_DRIVER_FILE_CHANNEL_H_
+#define TARVELO_DRIVER_FILE_CHANNEL_H_
+
+#include <string>
+
+#include "platform/system.h"
+#include "readers/line_reader.h"
+
+namespace tarvelo {
+
+// Opens an existing file read-only; an empty path is standard input. A
+// failed open ends the run with its file error (ReportFileError). A path
+// longer than the build names files by fails as "Path not found": the
+// shorter name would be another file.
+InputFile OpenInputFile(const std::string& path);
+
+// Creates the control file or empties it; an empty path is standard output.
+// Fails like OpenInputFile.
+OutputFile CreateOutputFile(const std::string& path);
+
+// A line source on an open input file.
+LineSource LineSourceFromFile(InputFile& file);
+
+// Writes the progress line `verb` + path + "..." that precedes every open.
+void WriteProgressLine(const char* verb, const std::string& path);
+
+// Writes the progress line "Reading <path>...", opens the file, hands its
+// lines to `read` and closes it.
+template <typename Reader>
+void ReadInputPhase(const std::string& path, Reader&& read) {
+  WriteProgressLine("Reading ", path);
+  InputFile file = OpenInputFile(path);
+  LineSource in = LineSourceFromFile(file);
+  read(in);
+  CloseInputFile(file);
+}
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_DRIVER_FILE_CHANNEL_H_

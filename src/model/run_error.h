@@ -1,0 +1,52 @@
+#ifndef TARVELO_MODEL_RUN_ERROR_H_
+#define TARVELO_MODEL_RUN_ERROR_H_
+
+#include <cstdint>
+
+namespace tarvelo {
+
+// Where a run-time error happened. The report shows it in hexadecimal, so each
+// failing operation has a value of its own: a high half for the file or the
+// resource, a low half for the operation.
+enum class FailurePoint : std::uint32_t {
+  kReadInput = 0x00010100,
+  kCloseInput = 0x00010200,
+  kWriteControlFile = 0x00020100,
+  kCloseControlFile = 0x00020200,
+  kReplaceControlFile = 0x00020300,
+  kMemory = 0x00030100,
+  kCounterOverflow = 0x00030200,
+};
+
+// The one way a run ends early. `main` alone turns it into console text and
+// an exit code; nothing below it prints the failure or exits.
+struct RunError {
+  enum class Kind {
+    // A file could not be opened or created; `number` is its DOS-style
+    // error code (2 file not found, 3 path not found, 5 access denied, ...).
+    kFileError,
+    // Any other failure of a file operation, or no memory; `number` is the
+    // run-time error number and the exit code (101 disk full, 203 memory).
+    kRuntimeError,
+  };
+  Kind kind;
+  int number;
+  FailurePoint location;
+};
+
+inline RunError FileError(int code) {
+  return RunError{RunError::Kind::kFileError, code, FailurePoint::kReadInput};
+}
+
+inline RunError RuntimeError(int number, FailurePoint location) {
+  return RunError{RunError::Kind::kRuntimeError, number, location};
+}
+
+// Run-time error numbers of the program.
+constexpr int kDiskReadError = 100;
+constexpr int kDiskWriteError = 101;
+constexpr int kOutOfMemory = 203;
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_MODEL_RUN_ERROR_H_

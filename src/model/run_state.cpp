@@ -1,0 +1,45 @@
+#include "model/run_state.h"
+
+#include "model/bounded_text.h"
+#include "model/run_error.h"
+#include "platform/build_profile.h"
+
+namespace tarvelo {
+
+void RaiseCounter(Counter& counter) {
+  if (counter >= CounterLimit()) {
+    throw RuntimeError(kOutOfMemory, FailurePoint::kCounterOverflow);
+  }
+  ++counter;
+}
+
+AreaRecord& AppendAreaRecord(RunState& run) {
+  RaiseCounter(run.areaCount);
+  run.areaTable.push_back(std::make_unique<AreaRecord>());
+  return *run.areaTable.back();
+}
+
+GroupRecord& AppendGroupRecord(RunState& run, std::string_view flag) {
+  RaiseCounter(run.groupCount);
+  run.groupTable.push_back(std::make_unique<GroupRecord>());
+  GroupRecord& group = *run.groupTable.back();
+  StoreBounded(group.flag, flag, kNameMax);
+  return group;
+}
+
+void AppendExclude(RunState& run, std::string_view value) {
+  RaiseCounter(run.excludeNext);
+  run.excludeTable.push_back(Bounded(value, kExcludeMax));
+}
+
+void AppendAccessKey(RunState& run, std::string_view value) {
+  RaiseCounter(run.accessKeyCount);
+  run.accessKeyTable.push_back(Bounded(value, kAccessEntryMax));
+}
+
+void AppendAccessLevel(RunState& run, std::string_view value) {
+  RaiseCounter(run.accessLevelCount);
+  run.accessLevelTable.push_back(Bounded(value, kAccessEntryMax));
+}
+
+}  // namespace tarvelo

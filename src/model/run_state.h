@@ -1,0 +1,99 @@
+#ifndef TARVELO_MODEL_RUN_STATE_H_
+#define TARVELO_MODEL_RUN_STATE_H_
+
+// The records, tables, counters and settings of one run.
+//
+// Invariants: each table's counter equals the number of entries it holds
+// (areaTable.size() == areaCount, groupTable.size() == groupCount, and so on);
+// ExcludeTable holds excludeNext - 1 values, and the empty entry behind the
+// last value is implicit. Records are reached through the tables' references;
+// the sorts move references, never records.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvelo {
+
+// Capacities of the texts, in characters.
+constexpr std::size_t kLineMax = 255;
+constexpr std::size_t kAreaTextMax = 255;  // tag, description, path, ...
+constexpr std::size_t kNameMax = 5;        // area name, group flag
+constexpr std::size_t kAccessTextMax = 20;  // divisionAccess, groupAccess
+constexpr std::size_t kGroupTextMax = 255;  // group description, origin
+constexpr std::size_t kExtraStyleMax = 100;
+constexpr std::size_t kExcludeMax = 8;
+constexpr std::size_t kAccessEntryMax = 50;
+constexpr std::size_t kPathMax = 255;
+constexpr std::size_t kMainAddressMax = 80;
+
+// The path that marks an area the tosser's configuration does not declare.
+inline constexpr const char* kAreaNotFound = "[!]";
+
+// One echo area of the area list.
+struct AreaRecord {
+  std::string tag;
+  // The group name until the areas are numbered, then group name + number.
+  std::string name;
+  std::string description;
+  std::string path;
+  std::string address;
+  std::string access;
+};
+
+// One group (message division), created by a GROUPFLAG line.
+struct GroupRecord {
+  std::string flag;
+  std::string divisionAccess;
+  std::string groupAccess;
+  std::string description;
+  std::string origin;
+  std::string extraStyle;
+};
+
+struct RunSettings {
+  std::string areaListPath;
+  std::string squishConfigPath;
+  std::string controlFilePath;
+  std::string mainAddress;
+  bool groupLetterMode = true;
+};
+
+using Counter = std::int32_t;
+
+struct RunState {
+  std::vector<std::unique_ptr<AreaRecord>> areaTable;
+  Counter areaCount = 0;
+  std::vector<std::unique_ptr<GroupRecord>> groupTable;
+  Counter groupCount = 0;
+  std::vector<std::string> excludeTable;
+  Counter excludeNext = 1;
+  std::vector<std::string> accessKeyTable;
+  Counter accessKeyCount = 0;
+  std::vector<std::string> accessLevelTable;
+  Counter accessLevelCount = 0;
+  RunSettings settings;
+  std::string lineBuffer;
+};
+
+// Raises a table counter by one. A count beyond what the build's counters
+// hold ends the run with run-time error 203, as running out of table room
+// does.
+void RaiseCounter(Counter& counter);
+
+// Appends a new, empty AreaRecord and returns it.
+AreaRecord& AppendAreaRecord(RunState& run);
+
+// Appends a new GroupRecord with its flag set and returns it; it becomes the
+// current group.
+GroupRecord& AppendGroupRecord(RunState& run, std::string_view flag);
+
+void AppendExclude(RunState& run, std::string_view value);
+void AppendAccessKey(RunState& run, std::string_view value);
+void AppendAccessLevel(RunState& run, std::string_view value);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_MODEL_RUN_STATE_H_

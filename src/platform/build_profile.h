@@ -1,0 +1,43 @@
+#ifndef TARVELO_PLATFORM_BUILD_PROFILE_H_
+#define TARVELO_PLATFORM_BUILD_PROFILE_H_
+
+// What sets one build of the program apart from the others. Each build has
+// one source file that defines these (build_dos.cpp, build_os2.cpp), chosen
+// by the build system; no other file asks which build it is.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "model/run_error.h"
+
+namespace tarvelo {
+
+struct BuildProfile {
+  // Version shown on the control file's header line.
+  const char* version;
+  // How many characters of a path name a file; 0 means the whole path.
+  // A longer path names no file at all ("Path not found").
+  std::size_t pathCharLimit;
+  // The largest value a table counter holds.
+  std::int32_t counterLimit;
+  // What ends a console line and a line of the control file.
+  const char* lineEnd;
+  // Ctrl-Break ends the run with exit code 255 (otherwise the interrupt
+  // ends the process the usual way).
+  bool breakEndsWith255;
+  // The run-time error report goes to standard output (else standard error).
+  bool runtimeReportOnStandardOutput;
+};
+
+const BuildProfile& ThisBuild();
+
+// The run-time error report without its line end, for example
+// "Runtime error 101 at 0002:0100.".
+std::string RuntimeErrorReportText(int number, FailurePoint location);
+
+inline std::int32_t CounterLimit() { return ThisBuild().counterLimit; }
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_PLATFORM_BUILD_PROFILE_H_

@@ -1,0 +1,99 @@
+#include "readers/converter_config.h"
+
+#include <string>
+#include <string_view>
+
+#include "model/bounded_text.h"
+#include "readers/keyword.h"
+
+namespace tarvelo {
+namespace {
+
+// The group that the group keywords act on: the one the last GROUPFLAG line
+// created. Before the first GROUPFLAG there is none, and they do nothing.
+GroupRecord* CurrentGroup(RunState& run) {
+  return run.groupTable.empty() ? nullptr : run.groupTable.back().get();
+}
+
+struct KeywordRule {
+  const char* keyword;
+  // Called with the keyword's value when it is not empty.
+  void (*apply)(RunState& run, std::string_view value);
+};
+
+// In the order in which every line is tested: a GROUPFLAG creates its group
+// before the group keywords of the same line act on it.
+const KeywordRule kKeywordRules[] = {
+    {"EXCLUDE", [](RunState& run, std::string_view value) {
+       AppendExclude(run, value);
+     }},
+    {"SQAVERWPATH", [](RunState& run, std::string_view value) {
+       StoreBounded(run.settings.areaListPath, value, kPathMax);
+     }},
+    {"SQUISHPATH", [](RunState& run, std::string_view value) {
+       StoreBounded(run.settings.squishConfigPath, value, kPathMax);
+     }},
+    {"MSGAREACTL", [](RunState& run, std::string_view value) {
+       StoreBounded(run.settings.controlFilePath, value, kPathMax);
+     }},
+    {"MAINADDRESS", [](RunState& run, std::string_view value) {
+       StoreBounded(run.settings.mainAddress, value, kMainAddressMax);
+     }},
+    {"GROUPLETTER", [](RunState& run, std::string_view value) {
+       // Once off, the mode stays off: a later TRUE does not restore it.
+       if (UpperCaseText(value) != "TRUE") run.settings.groupLetterMode = false;
+     }},
+    {"ACCESSKEY", [](RunState& run, std::string_view value) {
+       AppendAccessKey(run, value);
+     }},
+    {"ACCESSLEVEL", [](RunState& run, std::string_view value) {
+       AppendAccessLevel(run, value);
+     }},
+    {"GROUPFLAG", [](RunState& run, std::string_view value) {
+       AppendGroupRecord(run, value);
+     }},
+    {"DIVISIONACCESS", [](RunState& run, std::string_view value) {
+       if (GroupRecord* group = CurrentGroup(run)) {
+         StoreBounded(group->divisionAccess, value, kAccessTextMax);
+       }
+     }},
+    {"GROUPACCESS", [](RunState& run, std::string_view value) {
+       if (GroupRecord* group = CurrentGroup(run)) {
+         StoreBounded(group->groupAccess, value, kAccessTextMax);
+         // The division takes the group's access until it has its own.
+         if (group->divisionAccess.empty()) {
+           StoreBounded(group->divisionAccess, value, kAccessTextMax);
+         }
+       }
+     }},
+    {"GROUPDESC", [](RunState& run, std::string_view value) {
+       if (GroupRecord* group = CurrentGroup(run)) {
+         StoreBounded(group->description, value, kGroupTextMax);
+       }
+     }},
+    {"ORIGIN", [](RunState& run, std::string_view value) {
+       if (GroupRecord* group = CurrentGroup(run)) {
+         StoreBounded(group->origin, value, kGroupTextMax);
+       }
+     }},
+    {"EXTRASTYLE", [](RunState& run, std::string_view value) {
+       if (GroupRecord* group = CurrentGroup(run)) {
+         StoreBounded(group->extraStyle, value, kExtraStyleMax);
+       }
+     }},
+};
+
+}  // namespace
+
+void ReadConverterConfig(LineSource& in, RunState& run) {
+  while (!AtEndOfInput(in)) {
+    ReadInputLine(in, run.lineBuffer);
+    if (!run.lineBuffer.empty() && run.lineBuffer[0] == ';') continue;
+    for (const KeywordRule& rule : kKeywordRules) {
+      std::string value = ExtractKeywordValue(rule.keyword, run.lineBuffer);
+      if (!value.empty()) rule.apply(run, value);
+    }
+  }
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,36 @@
+#include "readers/keyword.h"
+
+namespace tarvelo {
+namespace {
+
+constexpr std::size_t kKeywordLineMax = 80;
+
+char UpperCaseChar(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+
+}  // namespace
+
+std::string UpperCaseText(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = UpperCaseChar(c);
+  return upper;
+}
+
+std::string ExtractKeywordValue(std::string_view keyword,
+                                std::string_view line) {
+  keyword = keyword.substr(0, kKeywordLineMax);
+  line = line.substr(0, kKeywordLineMax);
+  std::size_t found = UpperCaseText(line).find(keyword);
+  if (found == std::string::npos) return {};
+  // Positions count from 1; the value stops at the line's 79th character.
+  std::size_t start = found + 1 + keyword.size();
+  if (start >= kKeywordLineMax || start > line.size()) return {};
+  std::string_view value = line.substr(start - 1, kKeywordLineMax - start);
+  std::size_t first = value.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  std::size_t last = value.find_last_not_of(' ');
+  return std::string(value.substr(first, last - first + 1));
+}
+
+}  // namespace tarvelo

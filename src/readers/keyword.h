@@ -1,0 +1,26 @@
+#ifndef TARVELO_READERS_KEYWORD_H_
+#define TARVELO_READERS_KEYWORD_H_
+
+#include <string>
+#include <string_view>
+
+namespace tarvelo {
+
+// A copy of `text` with a to z turned into A to Z; every other byte, letters
+// with diacritics included, stays as it is.
+std::string UpperCaseText(std::string_view text);
+
+// The value behind the first occurrence of `keyword` (given in capitals) in
+// `line`, found regardless of the line's case: the rest of the line up to its
+// 79th character, in the line's own case, with blanks trimmed at both ends.
+// Empty when the keyword is not within the line's first 80 characters.
+//
+// The configuration files rely on its looseness: the keyword may stand
+// anywhere, also inside another word or value, and whatever follows it on
+// the line (a remark too) is the value.
+std::string ExtractKeywordValue(std::string_view keyword,
+                                std::string_view line);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_READERS_KEYWORD_H_

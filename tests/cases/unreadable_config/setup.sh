@@ -1,0 +1,2 @@
+printf "SQAVERWPATH x\r\n" > tarvelo.cfg
+chmod 000 tarvelo.cfg

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Runs one end-to-end case: run_case.sh EXECUTABLE BUILD CASE_DIR
+#
+# A case folder holds:
+#   input/             the files the run finds in its working folder
+#   args               the command-line words (optional; none when absent)
+#   stdin              what the run reads as standard input (optional)
+#   setup.sh           prepares the working folder (optional; exit 77 skips)
+#   limits             shell lines run just before the program (ulimit, trap)
+#   as_nobody          run as an unprivileged user when run as root
+#   expected/          stderr, stdout, exit, and files/ with every file the
+#                      run must leave (compared byte for byte)
+#   expected_BUILD/    the same, for what one build does differently
+# Files the run leaves behind that expected/files does not name fail the case.
+set -u
+exe=$(realpath "$1") build=$2 case_dir=$(realpath "$3")
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-case.XXXXXX")
+trap 'chmod -R u+rwX "$work" 2>/dev/null; rm -rf "$work"' EXIT
+chmod 755 "$work"
+[ -d "$case_dir/input" ] && cp -R "$case_dir/input/." "$work/"
+
+if [ -f "$case_dir/setup.sh" ]; then
+  (cd "$work" && CASE_DIR="$case_dir" BUILD="$build" bash "$case_dir/setup.sh")
+  rc=$?
+  [ $rc -eq 77 ] && { echo "skipped by setup"; exit 77; }
+  [ $rc -eq 0 ] || { echo "setup failed: $rc"; exit 1; }
+fi
+
+args=()
+[ -f "$case_dir/args" ] && read -r -a args < "$case_dir/args"
+stdin=/dev/null
+[ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
+
+before=$(cd "$work" && find . -mindepth 1 | LC_ALL=C sort)
+runner=()
+if [ -f "$case_dir/as_nobody" ] && [ "$(id -u)" = 0 ]; then
+  chmod 777 "$work"
+  runner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+out=$(mktemp) err=$(mktemp)
+(
+  cd "$work" || exit 99
+  [ -f "$case_dir/limits" ] && . "$case_dir/limits"
+  exec "${runner[@]}" "$exe" "${args[@]}"
+) < "$stdin" > "$out" 2> "$err"
+code=$?
+
+# The expected file for NAME: the build's own when there is one.
+expected() {
+  if [ -e "$case_dir/expected_$build/$1" ]; then echo "$case_dir/expected_$build/$1"
+  elif [ -e "$case_dir/expected/$1" ]; then echo "$case_dir/expected/$1"
+  fi
+}
+
+failed=0
+compare() {  # label, expected file (may be empty: must be empty), actual
+  local want=$2
+  [ -n "$want" ] || want=/dev/null
+  if ! cmp -s "$want" "$3"; then
+    echo "--- $1 differs (expected | actual):"
+    diff <(od -An -c "$want") <(od -An -c "$3") | head -40
+    failed=1
+  fi
+}
+
+compare stderr "$(expected stderr)" "$err"
+compare stdout "$(expected stdout)" "$out"
+want_code=0
+[ -n "$(expected exit)" ] && want_code=$(cat "$(expected exit)")
+if [ "$code" != "$want_code" ]; then
+  echo "--- exit code $code, expected $want_code"
+  failed=1
+fi
+
+# Every expected file, with the build's own overriding the shared one.
+declare -A wanted=()
+for dir in "$case_dir/expected/files" "$case_dir/expected_$build/files"; do
+  [ -d "$dir" ] || continue
+  while IFS= read -r -d '' f; do
+    wanted["${f#"$dir"/}"]="$f"
+  done < <(find "$dir" -type f -print0)
+done
+for rel in "${!wanted[@]}"; do
+  if [ -f "$work/$rel" ]; then
+    compare "file $rel" "${wanted[$rel]}" "$work/$rel"
+  else
+    echo "--- file $rel was not written"
+    failed=1
+  fi
+done
+after=$(cd "$work" && find . -mindepth 1 -type f | LC_ALL=C sort)
+while IFS= read -r f; do
+  [ -n "$f" ] || continue
+  rel=${f#./}
+  if ! grep -qxF "$f" <<<"$before" && [ -z "${wanted[$rel]+x}" ]; then
+    echo "--- the run left a file it should not have: $rel"
+    failed=1
+  fi
+done <<<"$after"
+
+rm -f "$out" "$err"
+exit $failed

@@ -1,0 +1,171 @@
+#include "readers/converter_config.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/run_error.h"
+#include "platform/build_profile.h"
+
+namespace tarvelo {
+namespace {
+
+RunState ReadConfig(const std::string& text) {
+  RunState run;
+  LineSource in = LineSourceFromText(text);
+  ReadConverterConfig(in, run);
+  return run;
+}
+
+TEST(ConverterConfigTest, EmptyFileChangesNothing) {
+  RunState run = ReadConfig("");
+  EXPECT_EQ(run.settings.areaListPath, "");
+  EXPECT_EQ(run.settings.squishConfigPath, "");
+  EXPECT_EQ(run.settings.controlFilePath, "");
+  EXPECT_EQ(run.settings.mainAddress, "");
+  EXPECT_TRUE(run.settings.groupLetterMode);
+  EXPECT_EQ(run.excludeNext, 1);
+  EXPECT_EQ(run.groupCount, 0);
+  EXPECT_EQ(run.accessKeyCount, 0);
+  EXPECT_EQ(run.accessLevelCount, 0);
+}
+
+TEST(ConverterConfigTest, ReadsSettingsAndTables) {
+  RunState run = ReadConfig(
+      "; a comment SQAVERWPATH ignored\r\n"
+      "SQAVERWPATH first\r\n"
+      "sqaverwpath C:\\Second\\Areas.BBS\r\n"
+      "SQUISHPATH D:\\SQ\\SQ.CFG ; remark\r\n"
+      "MSGAREACTL D:\\MAX\\MSGAREA.CTL\r\n"
+      "MAINADDRESS 2:240/1\r\n"
+      " ; EXCLUDE X99\r\n"
+      "EXCLUDE LONGNAME1234\r\n"
+      "ACCESSKEY SYS AB\r\n"
+      "ACCESSKEY SYS AB\r\n"
+      "ACCESSLEVEL REG Privil\r\n");
+  EXPECT_EQ(run.settings.areaListPath, "C:\\Second\\Areas.BBS");
+  EXPECT_EQ(run.settings.squishConfigPath, "D:\\SQ\\SQ.CFG ; remark");
+  EXPECT_EQ(run.settings.controlFilePath, "D:\\MAX\\MSGAREA.CTL");
+  EXPECT_EQ(run.settings.mainAddress, "2:240/1");
+  // A line that begins with a blank is no comment.
+  EXPECT_EQ(run.excludeTable, (std::vector<std::string>{"X99", "LONGNAME"}));
+  EXPECT_EQ(run.excludeNext, 3);
+  EXPECT_EQ(run.accessKeyTable, (std::vector<std::string>{"SYS AB", "SYS AB"}));
+  EXPECT_EQ(run.accessKeyCount, 2);
+  EXPECT_EQ(run.accessLevelTable, (std::vector<std::string>{"REG Privil"}));
+  EXPECT_EQ(run.accessLevelCount, 1);
+}
+
+TEST(ConverterConfigTest, KeywordsAreFoundInsideOtherValues) {
+  RunState run = ReadConfig(
+      "GROUPFLAG A\r\n"
+      "GROUPDESC Regional origin areas\r\n"
+      "GROUPFLAG B GROUPDESC News\r\n"
+      "GROUPDESC Excluded areas\r\n");
+  ASSERT_EQ(run.groupCount, 2);
+  const GroupRecord& a = *run.groupTable[0];
+  EXPECT_EQ(a.flag, "A");
+  EXPECT_EQ(a.description, "Regional origin areas");
+  EXPECT_EQ(a.origin, "areas");
+  const GroupRecord& b = *run.groupTable[1];
+  EXPECT_EQ(b.flag, "B GRO");
+  EXPECT_EQ(b.description, "Excluded areas");
+  EXPECT_EQ(run.excludeTable, (std::vector<std::string>{"d areas"}));
+}
+
+TEST(ConverterConfigTest, GroupAccessFillsAnEmptyDivisionAccess) {
+  struct Case {
+    const char* lines;
+    const char* divisionAccess;
+    const char* groupAccess;
+  };
+  const Case cases[] = {
+      {"GROUPACCESS a\r\n", "a", "a"},
+      {"GROUPACCESS a\r\nDIVISIONACCESS d\r\n", "d", "a"},
+      {"DIVISIONACCESS d\r\nGROUPACCESS a\r\n", "d", "a"},
+      {"GROUPACCESS a\r\nGROUPACCESS b\r\n", "a", "b"},
+      {"", "", ""},
+      {"GROUPACCESS 123456789012345678901234\r\n", "12345678901234567890",
+       "12345678901234567890"},
+  };
+  for (const Case& c : cases) {
+    RunState run = ReadConfig(std::string("GROUPFLAG A\r\n") + c.lines);
+    ASSERT_EQ(run.groupCount, 1) << c.lines;
+    EXPECT_EQ(run.groupTable[0]->divisionAccess, c.divisionAccess) << c.lines;
+    EXPECT_EQ(run.groupTable[0]->groupAccess, c.groupAccess) << c.lines;
+  }
+}
+
+TEST(ConverterConfigTest, GroupKeywordsActOnTheLastGroupOnly) {
+  RunState run = ReadConfig(
+      "GROUPDESC before any group\r\n"
+      "GROUPACCESS nobody\r\n"
+      "GROUPFLAG A\r\n"
+      "GROUPFLAG\r\n"  // empty value: no group
+      "EXTRASTYLE HiBit\r\n"
+      "GROUPFLAG A\r\n"
+      "ORIGIN Second A\r\n");
+  ASSERT_EQ(run.groupCount, 2);
+  EXPECT_EQ(run.groupTable[0]->description, "");
+  EXPECT_EQ(run.groupTable[0]->groupAccess, "");
+  EXPECT_EQ(run.groupTable[0]->extraStyle, "HiBit");
+  EXPECT_EQ(run.groupTable[0]->origin, "");
+  EXPECT_EQ(run.groupTable[1]->flag, "A");
+  EXPECT_EQ(run.groupTable[1]->origin, "Second A");
+}
+
+TEST(ConverterConfigTest, GroupLetterStaysOnOnlyForTrue) {
+  struct Case {
+    const char* lines;
+    bool mode;
+  };
+  const Case cases[] = {
+      {"GROUPLETTER true\r\n", true},
+      {"GROUPLETTER True\r\n", true},
+      {"GROUPLETTER TRUE\r\n", true},
+      {"GROUPLETTER\r\n", true},
+      {"GROUPLETTER FALSE\r\n", false},
+      {"GROUPLETTER NO\r\n", false},
+      {"GROUPLETTER TRUE ; yes\r\n", false},
+      {"GROUPLETTER FALSE\r\nGROUPLETTER TRUE\r\n", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadConfig(c.lines).settings.groupLetterMode, c.mode) << c.lines;
+  }
+}
+
+TEST(ConverterConfigTest, TablesKeepEveryEntry) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) {
+    text += "EXCLUDE X" + std::to_string(i) + "\r\n";
+    text += "ACCESSKEY K" + std::to_string(i) + " k\r\n";
+    text += "ACCESSLEVEL L" + std::to_string(i) + " l\r\n";
+  }
+  for (int i = 0; i < 2100; ++i) text += "GROUPFLAG G\r\n";
+  RunState run = ReadConfig(text);
+  EXPECT_EQ(run.excludeNext, 61);
+  EXPECT_EQ(run.excludeTable.size(), 60u);
+  EXPECT_EQ(run.excludeTable[49], "X49");
+  EXPECT_EQ(run.accessKeyCount, 60);
+  EXPECT_EQ(run.accessKeyTable[50], "K50 k");
+  EXPECT_EQ(run.accessLevelCount, 60);
+  EXPECT_EQ(run.groupCount, 2100);
+  EXPECT_EQ(run.groupTable.size(), 2100u);
+}
+
+TEST(RaiseCounterTest, ACountBeyondTheBuildsCountersIsOutOfMemory) {
+  Counter counter = CounterLimit() - 1;
+  RaiseCounter(counter);
+  EXPECT_EQ(counter, CounterLimit());
+  try {
+    RaiseCounter(counter);
+    FAIL() << "no run-time error";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.kind, RunError::Kind::kRuntimeError);
+    EXPECT_EQ(error.number, 203);
+  }
+  EXPECT_EQ(counter, CounterLimit());
+}
+
+}  // namespace
+}  // namespace tarvelo

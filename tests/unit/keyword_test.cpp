@@ -1,0 +1,60 @@
+#include "readers/keyword.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarvelo {
+namespace {
+
+struct KeywordCase {
+  std::string line;
+  const char* keyword;
+  std::string value;
+};
+
+TEST(ExtractKeywordValueTest, FindsTheValueBehindTheKeyword) {
+  const std::string hundred =
+      "SQUISHPATH " + std::string(89, 'p');  // 100 characters
+  const KeywordCase cases[] = {
+      {"SQUISHPATH D:\\SQ\\SQ.CFG", "SQUISHPATH", "D:\\SQ\\SQ.CFG"},
+      {"squishpath D:\\SQ\\SQ.CFG", "SQUISHPATH", "D:\\SQ\\SQ.CFG"},
+      {"GROUPDESC Regional origin areas", "GROUPDESC", "Regional origin areas"},
+      {"GROUPDESC Regional origin areas", "ORIGIN", "areas"},
+      {"GROUPDESC Excluded areas", "EXCLUDE", "d areas"},
+      {"GROUPLETTER TRUE ; yes", "GROUPLETTER", "TRUE ; yes"},
+      {"EXCLUDE", "EXCLUDE", ""},
+      {"EXCLUDE    ", "EXCLUDE", ""},
+      {"MSGAREACTL=D:\\OUT.CTL", "MSGAREACTL", "=D:\\OUT.CTL"},
+      {"   SQUISHPATH   x y  ", "SQUISHPATH", "x y"},
+      {"SQUISHPATH\tx", "SQUISHPATH", "\tx"},
+      {"SQUISHPATH x\t", "SQUISHPATH", "x\t"},
+      {"no keyword here", "SQUISHPATH", ""},
+      {"SquishPath MixedCase", "SQUISHPATH", "MixedCase"},
+      {"SQUISHPATH x", "squishpath", ""},  // callers pass capitals
+      // 74 characters, then a 6-character keyword at 75: start is 81.
+      {std::string(74, '.') + "ORIGIN abc", "ORIGIN", ""},
+      // Keyword ends at 78: the value is the 79th character alone.
+      {std::string(72, '.') + "ORIGINabc", "ORIGIN", "a"},
+      // The value stops at the line's 79th character.
+      {hundred, "SQUISHPATH", std::string(79 - 11, 'p')},
+      // A keyword behind the first 80 characters is not found.
+      {std::string(80, '.') + "ORIGIN abc", "ORIGIN", ""},
+      // The first occurrence counts, even inside a word.
+      {"XORIGIN one ORIGIN two", "ORIGIN", "one ORIGIN two"},
+  };
+  for (const KeywordCase& c : cases) {
+    EXPECT_EQ(ExtractKeywordValue(c.keyword, c.line), c.value)
+        << c.keyword << " in \"" << c.line << "\"";
+  }
+}
+
+TEST(UpperCaseTextTest, ChangesOnlyAtoZ) {
+  EXPECT_EQ(UpperCaseText("abc xyz ABC 09 {`}"), "ABC XYZ ABC 09 {`}");
+  EXPECT_EQ(UpperCaseText("\xe4\x84\xff\t"), "\xe4\x84\xff\t");
+  std::string all(255, 'q');
+  EXPECT_EQ(UpperCaseText(all), std::string(255, 'Q'));
+}
+
+}  // namespace
+}  // namespace tarvelo

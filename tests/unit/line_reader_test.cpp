@@ -1,0 +1,93 @@
+#include "readers/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvelo {
+namespace {
+
+std::vector<std::string> ReadAllLines(LineSource in) {
+  std::vector<std::string> lines;
+  std::string lineBuffer;
+  while (!AtEndOfInput(in)) {
+    ReadInputLine(in, lineBuffer);
+    lines.push_back(lineBuffer);
+  }
+  return lines;
+}
+
+// The same text handed over `chunk` bytes at a time, as a file is read.
+LineSource InChunks(const std::string& text, std::size_t chunk) {
+  auto pos = std::make_shared<std::size_t>(0);
+  return LineSourceFromFill([text, chunk, pos](char* into, std::size_t room) {
+    std::size_t n = std::min({chunk, room, text.size() - *pos});
+    text.copy(into, n, *pos);
+    *pos += n;
+    return n;
+  });
+}
+
+struct LineCase {
+  const char* label;
+  std::string text;
+  std::vector<std::string> lines;
+};
+
+const std::string k300(300, 'x');
+const std::string k255(255, 'x');
+
+const LineCase kLineCases[] = {
+    {"CR LF, last line without end", "a\r\nb\r\nc", {"a", "b", "c"}},
+    {"CR alone ends a line", "a\rb\r", {"a", "b"}},
+    {"LF alone ends a line", "a\nb\n", {"a", "b"}},
+    {"empty lines", "a\r\n\r\nb", {"a", "", "b"}},
+    {"LF then CR is two line ends", "a\n\rb", {"a", "", "b"}},
+    {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
+    {"only a line end", "\r\n", {""}},
+    {"empty file", "", {}},
+    {"Ctrl-Z ends the input mid-line", "ab\x1a" "cd\r\nef", {"ab"}},
+    {"Ctrl-Z at the start", "\x1a" "ab", {}},
+    {"Ctrl-Z after a line end", "ab\r\n\x1a\r\ncd", {"ab"}},
+    {"300 characters keep 255", k300 + "\r\nnext", {k255, "next"}},
+    {"300 characters, LF end", k300 + "\nnext", {k255, "next"}},
+    {"exactly 255 then CR LF", k255 + "\r\nnext", {k255, "next"}},
+    {"cut line then Ctrl-Z", k300 + "\x1a" "more", {k255}},
+    {"cut line, CR LF after the cut", k255 + "\r\n" + "y", {k255, "y"}},
+    {"NUL, 255, tab pass unchanged",
+     std::string("a\0b\xff\tc", 6) + "\r\n",
+     {std::string("a\0b\xff\tc", 6)}},
+};
+
+TEST(LineReaderTest, ReadsLinesByTheLineRules) {
+  for (const LineCase& c : kLineCases) {
+    EXPECT_EQ(ReadAllLines(LineSourceFromText(c.text)), c.lines) << c.label;
+    for (std::size_t chunk : {1u, 2u, 7u, 256u}) {
+      EXPECT_EQ(ReadAllLines(InChunks(c.text, chunk)), c.lines)
+          << c.label << ", chunks of " << chunk;
+    }
+  }
+}
+
+TEST(LineReaderTest, AtEndOfInputStaysTrueAfterCtrlZ) {
+  LineSource in = LineSourceFromText("a\x1a" "b\r\nc");
+  std::string line;
+  ReadInputLine(in, line);
+  EXPECT_EQ(line, "a");
+  EXPECT_TRUE(AtEndOfInput(in));
+  ReadInputLine(in, line);
+  EXPECT_EQ(line, "");
+  EXPECT_TRUE(AtEndOfInput(in));
+}
+
+TEST(LineReaderTest, ReadingPastTheEndGivesEmptyLines) {
+  LineSource in = LineSourceFromText("");
+  std::string line = "stale";
+  ReadInputLine(in, line);
+  EXPECT_EQ(line, "");
+  EXPECT_TRUE(AtEndOfInput(in));
+}
+
+}  // namespace
+}  // namespace tarvelo
