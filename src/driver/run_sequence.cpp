@@ -3,7 +3,11 @@
 #include "driver/file_channel.h"
 #include "model/run_state.h"
 #include "platform/system.h"
+#include "output/control_file.h"
+#include "output/ordering.h"
+#include "readers/area_list.h"
 #include "readers/converter_config.h"
+#include "readers/squish_config.h"
 
 namespace tarvelo {
 
@@ -21,6 +25,22 @@ std::optional<std::string> FirstCommandWord(
   return tail.substr(start, end - start);
 }
 
+namespace {
+
+void WriteOutputPhase(RunState& run) {
+  WriteProgressLine("Writing ", run.settings.controlFilePath);
+  OutputFile file = CreateOutputFile(run.settings.controlFilePath);
+  ControlFileSink sink{[&file](std::string_view bytes) {
+                         WriteToFile(file, bytes.data(), bytes.size());
+                       },
+                       {}};
+  WriteControlFile(run, sink,
+                   [](const std::string& line) { WriteConsoleLine(line); });
+  CloseOutputFile(file);
+}
+
+}  // namespace
+
 int RunConverter(const std::vector<std::string>& arguments) {
   ClearConsoleScreen();
   std::optional<std::string> configPath = FirstCommandWord(arguments);
@@ -32,6 +52,21 @@ int RunConverter(const std::vector<std::string>& arguments) {
   RunState run;
   ReadInputPhase(*configPath,
                  [&run](LineSource& in) { ReadConverterConfig(in, run); });
+  SortGroups(run);
+
+  ReadInputPhase(run.settings.areaListPath,
+                 [&run](LineSource& in) { ReadAreaList(in, run); });
+  MarkAreasNotFound(run);
+
+  ReadInputPhase(run.settings.squishConfigPath,
+                 [&run](LineSource& in) { ReadSquishConfig(in, run); });
+
+  SortAreas(run);
+  if (std::string warning = NumberAreas(run); !warning.empty()) {
+    WriteConsoleLine(warning);
+  }
+
+  WriteOutputPhase(run);
   return 0;
 }
 

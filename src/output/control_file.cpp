@@ -1,0 +1,125 @@
+#include "output/control_file.h"
+
+#include <initializer_list>
+
+#include "model/bounded_text.h"
+#include "platform/build_profile.h"
+
+namespace tarvelo {
+namespace {
+
+constexpr std::size_t kDeliverAt = 1 << 16;
+constexpr const char* kCredit = "- echomail area list converter";
+
+void WriteLine(ControlFileSink& sink,
+               std::initializer_list<std::string_view> pieces) {
+  for (std::string_view piece : pieces) sink.pending.append(piece);
+  sink.pending.append(ThisBuild().lineEnd);
+  if (sink.pending.size() >= kDeliverAt) {
+    sink.deliver(sink.pending);
+    sink.pending.clear();
+  }
+}
+
+// The text behind ACS: the group's access, extended by an area's key text
+// ("/..."), or replaced by an area's level text.
+std::string AcsText(const AreaRecord& area, const GroupRecord& group) {
+  if (area.access.empty()) return group.groupAccess;
+  if (area.access[0] == '/') {
+    return Bounded(group.groupAccess + area.access, kAreaTextMax);
+  }
+  return area.access;
+}
+
+void WriteAreaBlock(ControlFileSink& sink, const AreaRecord& area,
+                    const GroupRecord& group, bool groupLetterMode) {
+  std::string_view name = area.name;
+  // Without group letters the BBS sees only the number.
+  if (!groupLetterMode && !name.empty()) name.remove_prefix(1);
+  WriteLine(sink, {});
+  WriteLine(sink, {"Msgarea ", name});
+  WriteLine(sink, {"        ACS       ", AcsText(area, group)});
+  WriteLine(sink, {"        Desc      ", area.description});
+  WriteLine(sink, {"        Path      ", area.path});
+  WriteLine(sink, {"        Origin    ", area.address, " ", area.address, " ",
+                   group.origin});
+  WriteLine(sink, {"        Tag       ", area.tag});
+  WriteLine(sink,
+            {"        Style     Squish Echo Pub ", group.extraStyle});
+  WriteLine(sink, {"End Msgarea"});
+}
+
+void WriteDivisionBegin(ControlFileSink& sink, const GroupRecord& group) {
+  WriteLine(sink, {});
+  WriteLine(sink, {});
+  WriteLine(sink, {});
+  WriteLine(sink, {"MsgDivisionBegin ", group.description, " ",
+                   group.divisionAccess, " . ", group.description});
+}
+
+void WriteDivisionEnd(ControlFileSink& sink) {
+  WriteLine(sink, {});
+  WriteLine(sink, {"MsgDivisionEnd"});
+}
+
+}  // namespace
+
+bool IsExcludedArea(const AreaRecord& area,
+                    const std::vector<std::string>& excludeTable) {
+  if (area.path == kAreaNotFound) return true;
+  for (const std::string& entry : excludeTable) {
+    if (!entry.empty() && entry.back() == '*') {
+      // Only the first characters count: B07* rules out every B area.
+      if (!area.name.empty() && area.name[0] == entry[0]) return true;
+    } else if (area.name == entry) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void WriteControlFile(RunState& run, ControlFileSink& sink,
+                      const std::function<void(const std::string&)>& report) {
+  WriteLine(sink, {"% This list was created by TARVELO ", ThisBuild().version,
+                   " ", kCredit});
+
+  // Groups pair with the letters by position: the k-th change of letter in
+  // the sorted areas, skipped areas included, takes the k-th group.
+  std::size_t divisionIndex = 0;
+  std::size_t openDivision = 0;  // 0: no division open
+  std::string previousName;
+  for (auto& entry : run.areaTable) {
+    const AreaRecord& area = *entry;
+    if (previousName.empty() || area.name.empty() ||
+        area.name[0] != previousName[0]) {
+      ++divisionIndex;
+    }
+    const GroupRecord* group = divisionIndex <= run.groupTable.size()
+                                   ? run.groupTable[divisionIndex - 1].get()
+                                   : nullptr;
+    // A letter without a group has no access text and no division to go in.
+    if (!group || IsExcludedArea(area, run.excludeTable)) {
+      report(area.tag + " Skipped !");
+    } else {
+      if (openDivision != divisionIndex) {
+        if (openDivision != 0) WriteDivisionEnd(sink);
+        WriteDivisionBegin(sink, *group);
+        openDivision = divisionIndex;
+      }
+      WriteAreaBlock(sink, area, *group, run.settings.groupLetterMode);
+    }
+    previousName = area.name;
+    entry.reset();
+  }
+  if (openDivision != 0) WriteDivisionEnd(sink);
+
+  run.areaTable.clear();
+  run.groupTable.clear();
+  run.excludeTable.clear();
+  run.accessKeyTable.clear();
+  run.accessLevelTable.clear();
+  if (!sink.pending.empty()) sink.deliver(sink.pending);
+  sink.pending.clear();
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,26 @@
+#ifndef TARVELO_OUTPUT_ORDERING_H_
+#define TARVELO_OUTPUT_ORDERING_H_
+
+#include <string>
+
+#include "model/run_state.h"
+
+namespace tarvelo {
+
+// Orders GroupTable by flag and AreaTable by name: bytes compared as
+// unsigned values, a text that begins a longer one first, no case folding.
+// Equal keys keep their order (groups in GROUPFLAG order, the areas of one
+// group in area list order). Only the references move.
+void SortGroups(RunState& run);
+void SortAreas(RunState& run);
+
+// Counts the distinct group names of the sorted areas, then gives every area
+// its numbered name: group name + number within the group (with a leading
+// zero below 10 while groupLetterMode is on), cut to 5 characters.
+// Returns the console warning when the count differs from groupCount (BEL
+// first), or an empty text.
+std::string NumberAreas(RunState& run);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_OUTPUT_ORDERING_H_

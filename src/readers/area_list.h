@@ -1,0 +1,36 @@
+#ifndef TARVELO_READERS_AREA_LIST_H_
+#define TARVELO_READERS_AREA_LIST_H_
+
+#include <string>
+#include <string_view>
+
+#include "model/run_state.h"
+#include "readers/line_reader.h"
+
+namespace tarvelo {
+
+// The description of an area whose line gives none.
+inline constexpr const char* kNoDescription = "Keine Beschreibung verfuegbar";
+
+// Reads the area list to its end and appends one AreaRecord per area line,
+// in file order. An area line begins with ECHOAREA in any case, then (only
+// code 32 is a blank) the tag, the group word, one blank, an optional access
+// part "^FLAG " and the description in double quotes:
+//
+//   ECHOAREA GER.TALK A ^SYS "Allgemeine Diskussion"
+//
+// The access part's flag is looked up in AccessKeyTable ("/" + key text) and
+// then AccessLevelTable (the level text), the later match winning. Every
+// other line is passed over, and so is an area line without a tag or group.
+void ReadAreaList(LineSource& in, RunState& run);
+
+// The access text of an area whose flag text is `flag` (the flag word with
+// the blank that ends it, as the area line gives it).
+std::string LookUpAreaAccess(const RunState& run, std::string_view flag);
+
+// Gives every area the path "[!]": not declared by the tosser (yet).
+void MarkAreasNotFound(RunState& run);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_READERS_AREA_LIST_H_
