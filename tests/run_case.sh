@@ -52,10 +52,19 @@ expected() {
   fi
 }
 
+# Expected files write the header's version as @VERSION@.
+case $build in
+  dos) version=0.6g ;;
+  *) version=0.7a ;;
+esac
 failed=0
 compare() {  # label, expected file (may be empty: must be empty), actual
   local want=$2
   [ -n "$want" ] || want=/dev/null
+  if grep -q '@VERSION@' "$want" 2>/dev/null; then
+    sed "s/@VERSION@/$version/g" "$want" > "$work.want"
+    want=$work.want
+  fi
   if ! cmp -s "$want" "$3"; then
     echo "--- $1 differs (expected | actual):"
     diff <(od -An -c "$want") <(od -An -c "$3") | head -40
@@ -98,5 +107,5 @@ while IFS= read -r f; do
   fi
 done <<<"$after"
 
-rm -f "$out" "$err"
+rm -f "$out" "$err" "$work.want"
 exit $failed

@@ -1,0 +1,38 @@
+#include "support/in_memory_run.h"
+
+#include "model/run_state.h"
+#include "output/control_file.h"
+#include "output/ordering.h"
+#include "readers/area_list.h"
+#include "readers/converter_config.h"
+#include "readers/squish_config.h"
+
+namespace tarvelo {
+
+InMemoryRunResult RunInMemory(std::string_view config,
+                              std::string_view areaList,
+                              std::string_view tosserConfig) {
+  InMemoryRunResult result;
+  RunState run;
+  LineSource configIn = LineSourceFromText(config);
+  ReadConverterConfig(configIn, run);
+  SortGroups(run);
+  LineSource areasIn = LineSourceFromText(areaList);
+  ReadAreaList(areasIn, run);
+  MarkAreasNotFound(run);
+  LineSource tosserIn = LineSourceFromText(tosserConfig);
+  ReadSquishConfig(tosserIn, run);
+  SortAreas(run);
+  std::string warning = NumberAreas(run);
+  if (!warning.empty()) result.console += warning + "\n";
+  ControlFileSink sink{[&result](std::string_view bytes) {
+                         result.controlFile.append(bytes);
+                       },
+                       {}};
+  WriteControlFile(run, sink, [&result](const std::string& line) {
+    result.console += line + "\n";
+  });
+  return result;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,22 @@
+#ifndef TARVELO_TESTS_SUPPORT_IN_MEMORY_RUN_H_
+#define TARVELO_TESTS_SUPPORT_IN_MEMORY_RUN_H_
+
+#include <string>
+#include <string_view>
+
+namespace tarvelo {
+
+struct InMemoryRunResult {
+  std::string controlFile;
+  std::string console;  // the warning and skipped-area lines, LF-separated
+};
+
+// Runs every phase after the opens, in the driver's order, on three texts
+// instead of three files.
+InMemoryRunResult RunInMemory(std::string_view config,
+                              std::string_view areaList,
+                              std::string_view tosserConfig);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_TESTS_SUPPORT_IN_MEMORY_RUN_H_

@@ -1,0 +1,130 @@
+#include "output/ordering.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvelo {
+namespace {
+
+RunState RunWithAreaNames(const std::vector<std::string>& names,
+                          Counter groups) {
+  RunState run;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    AreaRecord& area = AppendAreaRecord(run);
+    area.name = names[i];
+    area.tag = "T" + std::to_string(i);
+  }
+  for (Counter i = 0; i < groups; ++i) AppendGroupRecord(run, "G");
+  return run;
+}
+
+std::vector<std::string> Tags(const RunState& run) {
+  std::vector<std::string> tags;
+  for (const auto& area : run.areaTable) tags.push_back(area->tag);
+  return tags;
+}
+
+std::vector<std::string> Names(const RunState& run) {
+  std::vector<std::string> names;
+  for (const auto& area : run.areaTable) names.push_back(area->name);
+  return names;
+}
+
+TEST(SortAreasTest, OrdersByUnsignedBytesShorterFirstAndStably) {
+  RunState run = RunWithAreaNames(
+      {"a", "B", "AB", "A", "B", "\xe4", "A", std::string("A\0", 2), "Z"}, 0);
+  SortAreas(run);
+  EXPECT_EQ(Names(run),
+            (std::vector<std::string>{"A", "A", std::string("A\0", 2), "AB",
+                                      "B", "B", "Z", "a", "\xe4"}));
+  // Equal names keep the order of the area list.
+  EXPECT_EQ(Tags(run), (std::vector<std::string>{"T3", "T6", "T7", "T2", "T1",
+                                                 "T4", "T8", "T0", "T5"}));
+}
+
+TEST(SortGroupsTest, OrdersByFlagAndKeepsDuplicatesInFileOrder) {
+  RunState run;
+  for (const char* flag : {"B", "A", "b", "A", "AB"}) {
+    AppendGroupRecord(run, flag).description = flag;
+  }
+  run.groupTable[3]->description = "second A";
+  SortGroups(run);
+  std::vector<std::string> order;
+  for (const auto& group : run.groupTable) order.push_back(group->description);
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"A", "second A", "AB", "B", "b"}));
+}
+
+TEST(NumberAreasTest, NumbersWithinEachGroup) {
+  struct Case {
+    std::string group;
+    bool groupLetterMode;
+    int areas;
+    std::vector<std::string> names;  // first names, then the last one
+  };
+  const Case cases[] = {
+      {"A", true, 3, {"A01", "A02", "A03"}},
+      {"A", false, 3, {"A1", "A2", "A3"}},
+      {"B", true, 11, {"B01", "B02", "B03", "B04", "B05", "B06", "B07", "B08",
+                       "B09", "B10", "B11"}},
+      {"AB", true, 2, {"AB01", "AB02"}},
+      {"ABCD", true, 10, {"ABCD0", "ABCD0", "ABCD0", "ABCD0", "ABCD0", "ABCD0",
+                          "ABCD0", "ABCD0", "ABCD0", "ABCD1"}},
+      {"ABCDE", true, 2, {"ABCDE", "ABCDE"}},
+  };
+  for (const Case& c : cases) {
+    RunState run =
+        RunWithAreaNames(std::vector<std::string>(c.areas, c.group), 1);
+    run.settings.groupLetterMode = c.groupLetterMode;
+    EXPECT_EQ(NumberAreas(run), "") << c.group;
+    EXPECT_EQ(Names(run), c.names) << c.group;
+  }
+}
+
+TEST(NumberAreasTest, CountsToAThousandInOneGroup) {
+  RunState run = RunWithAreaNames(std::vector<std::string>(1000, "A"), 1);
+  NumberAreas(run);
+  EXPECT_EQ(run.areaTable[8]->name, "A09");
+  EXPECT_EQ(run.areaTable[9]->name, "A10");
+  EXPECT_EQ(run.areaTable[98]->name, "A99");
+  EXPECT_EQ(run.areaTable[99]->name, "A100");
+  EXPECT_EQ(run.areaTable[999]->name, "A1000");
+}
+
+TEST(NumberAreasTest, RestartsForEveryGroupName) {
+  RunState run = RunWithAreaNames({"AB", "AB", "AC", "B"}, 3);
+  EXPECT_EQ(NumberAreas(run), "");
+  EXPECT_EQ(Names(run),
+            (std::vector<std::string>{"AB01", "AB02", "AC01", "B01"}));
+}
+
+TEST(NumberAreasTest, WarnsWhenTheGroupCountsDiffer) {
+  const std::string tooFew =
+      "\aWarnung : Nicht alle Areas wurden in der Tarvelo.Cfg definiert !";
+  const std::string tooMany =
+      "\aWarnung : Es wurden zuviele?! Areas in der Tarvelo.Cfg definiert !";
+  struct Case {
+    std::vector<std::string> names;
+    Counter groups;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {{"A"}, 0, tooFew},
+      {{}, 1, tooMany},
+      {{}, 0, ""},
+      {{"A", "A", "B"}, 2, ""},
+      {{"A", "B", "C"}, 2, tooFew},
+      {{"A"}, 3, tooMany},
+  };
+  for (const Case& c : cases) {
+    RunState run = RunWithAreaNames(c.names, c.groups);
+    SortAreas(run);
+    EXPECT_EQ(NumberAreas(run), c.warning)
+        << c.names.size() << " areas, " << c.groups << " groups";
+  }
+}
+
+}  // namespace
+}  // namespace tarvelo
