@@ -6,8 +6,10 @@
 #   args               the command-line words (optional; none when absent)
 #   stdin              what the run reads as standard input (optional)
 #   setup.sh           prepares the working folder (optional; exit 77 skips)
-#   limits             shell lines run just before the program (ulimit, trap)
+#   limits             shell lines run just before the program (ulimit, trap,
+#                      or a `runner` command that starts it; exit 77 skips)
 #   as_nobody          run as an unprivileged user when run as root
+#   verify.sh          further checks in the working folder after the run
 #   expected/          stderr, stdout, exit, and files/ with every file the
 #                      run must leave (compared byte for byte)
 #   expected_BUILD/    the same, for what one build does differently
@@ -106,6 +108,12 @@ while IFS= read -r f; do
     failed=1
   fi
 done <<<"$after"
+
+if [ -f "$case_dir/verify.sh" ] &&
+   ! (cd "$work" && bash "$case_dir/verify.sh"); then
+  echo "--- verify.sh failed"
+  failed=1
+fi
 
 rm -f "$out" "$err" "$work.want"
 exit $failed

@@ -13,8 +13,10 @@ int main(int argc, char** argv) {
   try {
     return tarvelo::RunConverter(arguments);
   } catch (const tarvelo::RunError& error) {
+    tarvelo::DiscardPendingOutput();
     return tarvelo::ReportRunError(error);
   } catch (const std::bad_alloc&) {
+    tarvelo::DiscardPendingOutput();
     return tarvelo::ReportRunError(tarvelo::RuntimeError(
         tarvelo::kOutOfMemory, tarvelo::FailurePoint::kMemory));
   }

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include "platform/build_profile.h"
@@ -44,7 +46,45 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-void OnBreak(int) { ::_exit(255); }
+// The temporary control file, for the interrupt handler: a fixed buffer, as
+// nothing else may be touched there.
+char pendingTemporary[4096];
+volatile std::sig_atomic_t pendingTemporarySet = 0;
+
+void RememberPendingTemporary(const std::string& path) {
+  if (path.size() >= sizeof pendingTemporary) return;
+  path.copy(pendingTemporary, path.size());
+  pendingTemporary[path.size()] = '\0';
+  pendingTemporarySet = 1;
+}
+
+void ForgetPendingTemporary() { pendingTemporarySet = 0; }
+
+void OnInterrupt(int signal) {
+  if (pendingTemporarySet) ::unlink(pendingTemporary);
+  if (signal == SIGINT && ThisBuild().breakEndsWith255) ::_exit(255);
+  // The handler was reset: the signal ends the process once this returns.
+  ::raise(signal);
+}
+
+// A name beside `target` that no sysop's file has: ".<name>.XXXXXX".
+std::string TemporaryNameFor(const std::string& target) {
+  std::size_t slash = target.rfind('/');
+  std::string directory =
+      slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  std::string name =
+      slash == std::string::npos ? target : target.substr(slash + 1);
+  return directory + "." + name + ".XXXXXX";
+}
+
+int OpenDirectly(const std::string& target, OutputFile& file) {
+  int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                  0666);
+  if (fd < 0) return FileErrorCodeFromErrno(errno, target);
+  file.fd = fd;
+  file.target = target;
+  return 0;
+}
 
 }  // namespace
 
@@ -132,14 +172,59 @@ void CloseInputFile(InputFile& file) {
 }
 
 int CreateFileForWriting(const std::string& path, OutputFile& file) {
+  file = OutputFile{};
   if (path.empty()) {
     file.fd = STDOUT_FILENO;
     return 0;
   }
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                  0666);
-  if (fd < 0) return FileErrorCodeFromErrno(errno, path);
+  // Replace the file a link points to, not the link.
+  std::string target = path;
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+      target = resolved;
+      std::free(resolved);
+    }
+  }
+
+  struct stat info {};
+  bool exists = ::stat(target.c_str(), &info) == 0;
+  if (!exists && errno != ENOENT) return FileErrorCodeFromErrno(errno, target);
+  if (exists && S_ISDIR(info.st_mode)) return kAccessDenied;
+  if (exists && !S_ISREG(info.st_mode)) return OpenDirectly(target, file);
+  if (exists) {
+    // Whether a direct creation could write it, without changing it.
+    int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (probe < 0) return FileErrorCodeFromErrno(errno, target);
+    ::close(probe);
+  } else if (!DirectoryExists(DirectoryOf(target))) {
+    return FileErrorCodeFromErrno(ENOENT, target);
+  }
+
+  std::string temporary = TemporaryNameFor(target);
+  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) {
+    // The directory takes no new files, but the file itself may be written.
+    if (errno == EACCES || errno == EPERM || errno == EROFS) {
+      return OpenDirectly(target, file);
+    }
+    return FileErrorCodeFromErrno(errno, target);
+  }
+  if (exists) {
+    ::fchmod(fd, info.st_mode & 07777);
+    // Root rewriting the sysop's file leaves it the sysop's.
+    if (::geteuid() == 0) {
+      [[maybe_unused]] int ignored = ::fchown(fd, info.st_uid, info.st_gid);
+    }
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+  }
+  RememberPendingTemporary(temporary);
   file.fd = fd;
+  file.target = target;
+  file.temporary = temporary;
   return 0;
 }
 
@@ -153,18 +238,35 @@ void CloseOutputFile(OutputFile& file) {
   int fd = file.fd;
   file.fd = -1;
   if (fd == STDOUT_FILENO) return;
+  // The new file must be on the disk before it replaces the old one.
+  if (!file.temporary.empty() && ::fsync(fd) != 0 && errno != EINVAL) {
+    ::close(fd);
+    throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
+  }
   if (::close(fd) != 0 && errno != EINTR) {
     throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
   }
+  if (file.temporary.empty()) return;
+  if (::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+    throw RuntimeError(kDiskWriteError, FailurePoint::kReplaceControlFile);
+  }
+  ForgetPendingTemporary();
+}
+
+void DiscardPendingOutput() {
+  if (pendingTemporarySet) ::unlink(pendingTemporary);
+  ForgetPendingTemporary();
 }
 
 void InstallInterruptHandling() {
-  if (ThisBuild().breakEndsWith255) {
-    struct sigaction action {};
-    action.sa_handler = OnBreak;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    ::sigaction(signal, &action, nullptr);
   }
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace tarvelo

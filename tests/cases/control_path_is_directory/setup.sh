@@ -1,0 +1,1 @@
+mkdir msgarea.ctl

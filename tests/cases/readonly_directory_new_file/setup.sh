@@ -1,0 +1,2 @@
+mkdir out
+chmod 555 out
