@@ -2,9 +2,9 @@
 
 #include "driver/file_channel.h"
 #include "model/run_state.h"
-#include "platform/system.h"
 #include "output/control_file.h"
 #include "output/ordering.h"
+#include "platform/system.h"
 #include "readers/area_list.h"
 #include "readers/converter_config.h"
 #include "readers/squish_config.h"

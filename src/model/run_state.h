@@ -19,8 +19,8 @@ namespace tarvelo {
 
 // Capacities of the texts, in characters.
 constexpr std::size_t kLineMax = 255;
-constexpr std::size_t kAreaTextMax = 255;  // tag, description, path, ...
-constexpr std::size_t kNameMax = 5;        // area name, group flag
+constexpr std::size_t kAreaTextMax = 255;   // tag, description, path, ...
+constexpr std::size_t kNameMax = 5;         // area name, group flag
 constexpr std::size_t kAccessTextMax = 20;  // divisionAccess, groupAccess
 constexpr std::size_t kGroupTextMax = 255;  // group description, origin
 constexpr std::size_t kExtraStyleMax = 100;

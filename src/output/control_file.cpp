@@ -44,8 +44,7 @@ void WriteAreaBlock(ControlFileSink& sink, const AreaRecord& area,
   WriteLine(sink, {"        Origin    ", area.address, " ", area.address, " ",
                    group.origin});
   WriteLine(sink, {"        Tag       ", area.tag});
-  WriteLine(sink,
-            {"        Style     Squish Echo Pub ", group.extraStyle});
+  WriteLine(sink, {"        Style     Squish Echo Pub ", group.extraStyle});
   WriteLine(sink, {"End Msgarea"});
 }
 

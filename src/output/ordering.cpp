@@ -26,8 +26,7 @@ std::uint64_t SortKey(const std::string& text) {
 // Sorts the references of `table` by the key that `keyOf` gives a record,
 // stably: ties keep their table order.
 template <typename Record, typename KeyOf>
-void SortReferences(std::vector<std::unique_ptr<Record>>& table,
-                    KeyOf keyOf) {
+void SortReferences(std::vector<std::unique_ptr<Record>>& table, KeyOf keyOf) {
   if (table.size() < 2) return;
   std::vector<std::pair<std::uint64_t, std::size_t>> order;
   order.reserve(table.size());
@@ -38,7 +37,8 @@ void SortReferences(std::vector<std::unique_ptr<Record>>& table,
   std::sort(order.begin(), order.end());
   std::vector<std::unique_ptr<Record>> sorted;
   sorted.reserve(table.size());
-  for (const auto& entry : order) sorted.push_back(std::move(table[entry.second]));
+  for (const auto& entry : order)
+    sorted.push_back(std::move(table[entry.second]));
   table = std::move(sorted);
 }
 
@@ -52,10 +52,9 @@ void SortGroups(RunState& run) {
 }
 
 void SortAreas(RunState& run) {
-  SortReferences(run.areaTable,
-                 [](const AreaRecord& area) -> const std::string& {
-                   return area.name;
-                 });
+  SortReferences(
+      run.areaTable,
+      [](const AreaRecord& area) -> const std::string& { return area.name; });
 }
 
 std::string NumberAreas(RunState& run) {

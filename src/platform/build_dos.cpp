@@ -23,9 +23,10 @@ const BuildProfile& ThisBuild() {
 std::string RuntimeErrorReportText(int number, FailurePoint location) {
   auto where = static_cast<unsigned>(location);
   char text[64];
-  std::snprintf(text, sizeof text, "Runtime error %03d at %04X:%04X.", number,
-                (where >> 16) & 0xFFFFu, where & 0xFFFFu);
-  return text;
+  int length =
+      std::snprintf(text, sizeof text, "Runtime error %03d at %04X:%04X.",
+                    number, (where >> 16) & 0xFFFFu, where & 0xFFFFu);
+  return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
 }  // namespace tarvelo

@@ -21,9 +21,9 @@ const BuildProfile& ThisBuild() {
 
 std::string RuntimeErrorReportText(int number, FailurePoint location) {
   char text[64];
-  std::snprintf(text, sizeof text, "Runtime error %d at %08X.", number,
-                static_cast<unsigned>(location));
-  return text;
+  int length = std::snprintf(text, sizeof text, "Runtime error %d at %08X.",
+                             number, static_cast<unsigned>(location));
+  return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
 }  // namespace tarvelo

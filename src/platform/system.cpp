@@ -64,7 +64,7 @@ void OnInterrupt(int signal) {
   if (pendingTemporarySet) ::unlink(pendingTemporary);
   if (signal == SIGINT && ThisBuild().breakEndsWith255) ::_exit(255);
   // The handler was reset: the signal ends the process once this returns.
-  ::raise(signal);
+  if (::raise(signal) != 0) ::_exit(128 + signal);
 }
 
 // A name beside `target` that no sysop's file has: ".<name>.XXXXXX".
@@ -78,8 +78,8 @@ std::string TemporaryNameFor(const std::string& target) {
 }
 
 int OpenDirectly(const std::string& target, OutputFile& file) {
-  int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                  0666);
+  int fd =
+      ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return FileErrorCodeFromErrno(errno, target);
   file.fd = fd;
   file.target = target;
@@ -91,8 +91,7 @@ int OpenDirectly(const std::string& target, OutputFile& file) {
 int FileErrorCodeFromErrno(int err, const std::string& path) {
   switch (err) {
     case ENOENT:
-      return DirectoryExists(DirectoryOf(path)) ? kFileNotFound
-                                                : kPathNotFound;
+      return DirectoryExists(DirectoryOf(path)) ? kFileNotFound : kPathNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
@@ -129,8 +128,8 @@ void WriteConsoleLine(std::string_view text) {
 void WriteRuntimeErrorReport(int number, FailurePoint location) {
   std::string line = RuntimeErrorReportText(number, location);
   line += ThisBuild().lineEnd;
-  int fd = ThisBuild().runtimeReportOnStandardOutput ? STDOUT_FILENO
-                                                     : STDERR_FILENO;
+  int fd =
+      ThisBuild().runtimeReportOnStandardOutput ? STDOUT_FILENO : STDERR_FILENO;
   WriteAll(fd, line.data(), line.size());
 }
 
@@ -266,7 +265,10 @@ void InstallInterruptHandling() {
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
     ::sigaction(signal, &action, nullptr);
   }
-  ::signal(SIGXFSZ, SIG_IGN);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 }  // namespace tarvelo

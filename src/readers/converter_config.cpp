@@ -23,41 +23,48 @@ struct KeywordRule {
 
 // In the order in which every line is tested: a GROUPFLAG creates its group
 // before the group keywords of the same line act on it.
-const KeywordRule kKeywordRules[] = {
-    {"EXCLUDE", [](RunState& run, std::string_view value) {
-       AppendExclude(run, value);
-     }},
-    {"SQAVERWPATH", [](RunState& run, std::string_view value) {
+constexpr KeywordRule kKeywordRules[] = {
+    {"EXCLUDE",
+     [](RunState& run, std::string_view value) { AppendExclude(run, value); }},
+    {"SQAVERWPATH",
+     [](RunState& run, std::string_view value) {
        StoreBounded(run.settings.areaListPath, value, kPathMax);
      }},
-    {"SQUISHPATH", [](RunState& run, std::string_view value) {
+    {"SQUISHPATH",
+     [](RunState& run, std::string_view value) {
        StoreBounded(run.settings.squishConfigPath, value, kPathMax);
      }},
-    {"MSGAREACTL", [](RunState& run, std::string_view value) {
+    {"MSGAREACTL",
+     [](RunState& run, std::string_view value) {
        StoreBounded(run.settings.controlFilePath, value, kPathMax);
      }},
-    {"MAINADDRESS", [](RunState& run, std::string_view value) {
+    {"MAINADDRESS",
+     [](RunState& run, std::string_view value) {
        StoreBounded(run.settings.mainAddress, value, kMainAddressMax);
      }},
-    {"GROUPLETTER", [](RunState& run, std::string_view value) {
+    {"GROUPLETTER",
+     [](RunState& run, std::string_view value) {
        // Once off, the mode stays off: a later TRUE does not restore it.
        if (UpperCaseText(value) != "TRUE") run.settings.groupLetterMode = false;
      }},
-    {"ACCESSKEY", [](RunState& run, std::string_view value) {
-       AppendAccessKey(run, value);
-     }},
-    {"ACCESSLEVEL", [](RunState& run, std::string_view value) {
+    {"ACCESSKEY", [](RunState& run,
+                     std::string_view value) { AppendAccessKey(run, value); }},
+    {"ACCESSLEVEL",
+     [](RunState& run, std::string_view value) {
        AppendAccessLevel(run, value);
      }},
-    {"GROUPFLAG", [](RunState& run, std::string_view value) {
+    {"GROUPFLAG",
+     [](RunState& run, std::string_view value) {
        AppendGroupRecord(run, value);
      }},
-    {"DIVISIONACCESS", [](RunState& run, std::string_view value) {
+    {"DIVISIONACCESS",
+     [](RunState& run, std::string_view value) {
        if (GroupRecord* group = CurrentGroup(run)) {
          StoreBounded(group->divisionAccess, value, kAccessTextMax);
        }
      }},
-    {"GROUPACCESS", [](RunState& run, std::string_view value) {
+    {"GROUPACCESS",
+     [](RunState& run, std::string_view value) {
        if (GroupRecord* group = CurrentGroup(run)) {
          StoreBounded(group->groupAccess, value, kAccessTextMax);
          // The division takes the group's access until it has its own.
@@ -66,17 +73,20 @@ const KeywordRule kKeywordRules[] = {
          }
        }
      }},
-    {"GROUPDESC", [](RunState& run, std::string_view value) {
+    {"GROUPDESC",
+     [](RunState& run, std::string_view value) {
        if (GroupRecord* group = CurrentGroup(run)) {
          StoreBounded(group->description, value, kGroupTextMax);
        }
      }},
-    {"ORIGIN", [](RunState& run, std::string_view value) {
+    {"ORIGIN",
+     [](RunState& run, std::string_view value) {
        if (GroupRecord* group = CurrentGroup(run)) {
          StoreBounded(group->origin, value, kGroupTextMax);
        }
      }},
-    {"EXTRASTYLE", [](RunState& run, std::string_view value) {
+    {"EXTRASTYLE",
+     [](RunState& run, std::string_view value) {
        if (GroupRecord* group = CurrentGroup(run)) {
          StoreBounded(group->extraStyle, value, kExtraStyleMax);
        }

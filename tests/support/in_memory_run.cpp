@@ -25,10 +25,9 @@ InMemoryRunResult RunInMemory(std::string_view config,
   SortAreas(run);
   std::string warning = NumberAreas(run);
   if (!warning.empty()) result.console += warning + "\n";
-  ControlFileSink sink{[&result](std::string_view bytes) {
-                         result.controlFile.append(bytes);
-                       },
-                       {}};
+  ControlFileSink sink{
+      [&result](std::string_view bytes) { result.controlFile.append(bytes); },
+      {}};
   WriteControlFile(run, sink, [&result](const std::string& line) {
     result.console += line + "\n";
   });

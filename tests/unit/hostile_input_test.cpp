@@ -14,12 +14,39 @@ namespace {
 
 // Random text built mostly from the bytes that the readers give a meaning.
 std::string HostileText(std::mt19937& random, std::size_t length) {
-  static const std::string pieces[] = {
-      "\r\n", "\r", "\n", "\x1a", std::string(1, '\0'), "\xff", " ", "  ",
-      "\t", "\"", "^", ";", ":", "p", "-0", "-p2:240/5.1", "*",
-      "ECHOAREA ", "EchoArea ", "ADDRESS ", "GROUPFLAG ", "GROUPACCESS ",
-      "EXCLUDE ", "ACCESSKEY ", "ACCESSLEVEL ", "GROUPLETTER ", "A", "B",
-      "T1", "T2", "C:\\X", std::string(300, 'x'), "[!]"};
+  static const std::string pieces[] = {"\r\n",
+                                       "\r",
+                                       "\n",
+                                       "\x1a",
+                                       std::string(1, '\0'),
+                                       "\xff",
+                                       " ",
+                                       "  ",
+                                       "\t",
+                                       "\"",
+                                       "^",
+                                       ";",
+                                       ":",
+                                       "p",
+                                       "-0",
+                                       "-p2:240/5.1",
+                                       "*",
+                                       "ECHOAREA ",
+                                       "EchoArea ",
+                                       "ADDRESS ",
+                                       "GROUPFLAG ",
+                                       "GROUPACCESS ",
+                                       "EXCLUDE ",
+                                       "ACCESSKEY ",
+                                       "ACCESSLEVEL ",
+                                       "GROUPLETTER ",
+                                       "A",
+                                       "B",
+                                       "T1",
+                                       "T2",
+                                       "C:\\X",
+                                       std::string(300, 'x'),
+                                       "[!]"};
   std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
   std::string text;
   while (text.size() < length) text += pieces[pick(random)];

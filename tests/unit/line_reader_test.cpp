@@ -47,13 +47,22 @@ const LineCase kLineCases[] = {
     {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
     {"only a line end", "\r\n", {""}},
     {"empty file", "", {}},
-    {"Ctrl-Z ends the input mid-line", "ab\x1a" "cd\r\nef", {"ab"}},
-    {"Ctrl-Z at the start", "\x1a" "ab", {}},
+    {"Ctrl-Z ends the input mid-line",
+     "ab\x1a"
+     "cd\r\nef",
+     {"ab"}},
+    {"Ctrl-Z at the start",
+     "\x1a"
+     "ab",
+     {}},
     {"Ctrl-Z after a line end", "ab\r\n\x1a\r\ncd", {"ab"}},
     {"300 characters keep 255", k300 + "\r\nnext", {k255, "next"}},
     {"300 characters, LF end", k300 + "\nnext", {k255, "next"}},
     {"exactly 255 then CR LF", k255 + "\r\nnext", {k255, "next"}},
-    {"cut line then Ctrl-Z", k300 + "\x1a" "more", {k255}},
+    {"cut line then Ctrl-Z",
+     k300 + "\x1a"
+            "more",
+     {k255}},
     {"cut line, CR LF after the cut", k255 + "\r\n" + "y", {k255, "y"}},
     {"NUL, 255, tab pass unchanged",
      std::string("a\0b\xff\tc", 6) + "\r\n",
@@ -71,7 +80,9 @@ TEST(LineReaderTest, ReadsLinesByTheLineRules) {
 }
 
 TEST(LineReaderTest, AtEndOfInputStaysTrueAfterCtrlZ) {
-  LineSource in = LineSourceFromText("a\x1a" "b\r\nc");
+  LineSource in = LineSourceFromText(
+      "a\x1a"
+      "b\r\nc");
   std::string line;
   ReadInputLine(in, line);
   EXPECT_EQ(line, "a");

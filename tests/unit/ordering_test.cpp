@@ -53,8 +53,7 @@ TEST(SortGroupsTest, OrdersByFlagAndKeepsDuplicatesInFileOrder) {
   SortGroups(run);
   std::vector<std::string> order;
   for (const auto& group : run.groupTable) order.push_back(group->description);
-  EXPECT_EQ(order,
-            (std::vector<std::string>{"A", "second A", "AB", "B", "b"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"A", "second A", "AB", "B", "b"}));
 }
 
 TEST(NumberAreasTest, NumbersWithinEachGroup) {
@@ -67,11 +66,17 @@ TEST(NumberAreasTest, NumbersWithinEachGroup) {
   const Case cases[] = {
       {"A", true, 3, {"A01", "A02", "A03"}},
       {"A", false, 3, {"A1", "A2", "A3"}},
-      {"B", true, 11, {"B01", "B02", "B03", "B04", "B05", "B06", "B07", "B08",
-                       "B09", "B10", "B11"}},
+      {"B",
+       true,
+       11,
+       {"B01", "B02", "B03", "B04", "B05", "B06", "B07", "B08", "B09", "B10",
+        "B11"}},
       {"AB", true, 2, {"AB01", "AB02"}},
-      {"ABCD", true, 10, {"ABCD0", "ABCD0", "ABCD0", "ABCD0", "ABCD0", "ABCD0",
-                          "ABCD0", "ABCD0", "ABCD0", "ABCD1"}},
+      {"ABCD",
+       true,
+       10,
+       {"ABCD0", "ABCD0", "ABCD0", "ABCD0", "ABCD0", "ABCD0", "ABCD0", "ABCD0",
+        "ABCD0", "ABCD1"}},
       {"ABCDE", true, 2, {"ABCDE", "ABCDE"}},
   };
   for (const Case& c : cases) {

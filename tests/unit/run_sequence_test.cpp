@@ -16,7 +16,9 @@ TEST(FirstCommandWordTest, TakesTheFirstWordOfTheCommandTail) {
   // No quoting: a blank or a tab inside an argument ends the word.
   EXPECT_EQ(FirstCommandWord(Words{"my file.cfg"}), "my");
   EXPECT_EQ(FirstCommandWord(Words{"\tx\ty"}), "x");
-  EXPECT_EQ(FirstCommandWord(Words{"\x01" "x"}), "x");
+  EXPECT_EQ(FirstCommandWord(Words{"\x01"
+                                   "x"}),
+            "x");
   EXPECT_EQ(FirstCommandWord(Words{"\xe4.cfg"}), "\xe4.cfg");
 }
 

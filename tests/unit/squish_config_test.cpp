@@ -43,7 +43,8 @@ void ExpectAreas(const RunState& run, const std::vector<Want>& want,
 }
 
 TEST(SquishConfigTest, ReadsTheWorkedExample) {
-  RunState run = RunWithAreas({"FIDO.GER", "LOCAL", "TEST", "A", "FIDO.GERMAN"});
+  RunState run =
+      RunWithAreas({"FIDO.GER", "LOCAL", "TEST", "A", "FIDO.GERMAN"});
   ReadTosser(run,
              "Address 2:240/1\r\n"
              "EchoArea FIDO.GER C:\\MSG\\FIDOGER -$ -p2:240/5.0 2:240/7\r\n"

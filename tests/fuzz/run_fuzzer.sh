@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the pipeline fuzzer with clang and runs it for a bounded time on
+# seeds made from the end-to-end cases: run_fuzzer.sh SOURCE_DIR WORK_DIR SECONDS
+# Fails on any finding of the fuzzer or the sanitizers.
+set -euo pipefail
+src=$1 work=$2 seconds=$3
+rm -rf "$work" && mkdir -p "$work/seeds" "$work/corpus"
+
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined \
+  -fno-sanitize-recover=all -I "$src/src" -I "$src/tests" \
+  "$src"/src/model/run_state.cpp "$src"/src/readers/*.cpp \
+  "$src"/src/output/*.cpp "$src"/src/platform/build_os2.cpp \
+  "$src"/tests/support/in_memory_run.cpp "$src"/tests/fuzz/pipeline_fuzzer.cpp \
+  -o "$work/pipeline_fuzzer"
+
+# One seed per case: its configuration, area list and tosser configuration.
+for input in "$src"/tests/cases/*/input; do
+  name=$(basename "$(dirname "$input")")
+  config=$(ls "$input"/*.cfg 2>/dev/null | grep -v squish.cfg | head -1 || true)
+  {
+    [ -n "$config" ] && head -c 4096 "$config"
+    printf '\x1e\x1e'
+    [ -f "$input/areas.bbs" ] && head -c 4096 "$input/areas.bbs"
+    printf '\x1e\x1e'
+    [ -f "$input/squish.cfg" ] && head -c 4096 "$input/squish.cfg"
+  } > "$work/seeds/$name" || true
+done
+
+cd "$work"
+./pipeline_fuzzer -max_total_time="$seconds" -max_len=8192 -timeout=10 \
+  -print_final_stats=1 corpus seeds
