@@ -2,7 +2,7 @@
 
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "model/bounded_text.h"
@@ -68,39 +68,111 @@ std::optional<std::string_view> OwnOriginAddress(std::string_view line) {
   return line.substr(start, end - start);
 }
 
+// The first area in table order for each tag: the one that a line naming
+// that tag reaches first. Open addressing over (hash, position) pairs, with a
+// bit filter in front: most words of a tosser line (paths, node numbers) are
+// no tag, and the filter turns them away without touching the table.
+struct TagIndex {
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t areaPlusOne = 0;  // 0: empty
+  };
+  std::vector<Slot> slots;
+  std::size_t mask = 0;
+  std::vector<std::uint64_t> filter;
+  std::size_t filterMask = 0;
+};
+
+std::uint64_t HashTag(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : text) {
+    hash = (hash ^ c) * 1099511628211ull;
+  }
+  // Tags often differ in their last characters only: mix every bit into
+  // the low ones that pick the slot.
+  hash ^= hash >> 33;
+  hash *= 0xff51afd7ed558ccdull;
+  hash ^= hash >> 33;
+  hash *= 0xc4ceb9fe1a85ec53ull;
+  return hash ^ (hash >> 33);
+}
+
+TagIndex IndexTags(const RunState& run) {
+  TagIndex index;
+  std::size_t capacity = 16;
+  while (capacity < run.areaTable.size() * 2) capacity <<= 1;
+  index.slots.resize(capacity);
+  index.mask = capacity - 1;
+  std::size_t filterBits = capacity * 8;
+  index.filter.resize(filterBits / 64);
+  index.filterMask = filterBits - 1;
+  for (std::size_t i = 0; i < run.areaTable.size(); ++i) {
+    const std::string& tag = run.areaTable[i]->tag;
+    std::uint64_t hash = HashTag(tag);
+    std::size_t bit = (hash >> 32) & index.filterMask;
+    index.filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    for (std::size_t at = hash & index.mask;; at = (at + 1) & index.mask) {
+      TagIndex::Slot& slot = index.slots[at];
+      if (slot.areaPlusOne == 0) {
+        slot = {static_cast<std::uint32_t>(hash),
+                static_cast<std::uint32_t>(i + 1)};
+        break;
+      }
+      // A later area with the same tag is never reached.
+      if (slot.hash == static_cast<std::uint32_t>(hash) &&
+          run.areaTable[slot.areaPlusOne - 1]->tag == tag) {
+        break;
+      }
+    }
+  }
+  return index;
+}
+
+// The table position of the first area tagged `word`, or the table's size.
+std::size_t FindFirstArea(const TagIndex& index, const RunState& run,
+                          std::string_view word) {
+  std::uint64_t hash = HashTag(word);
+  std::size_t bit = (hash >> 32) & index.filterMask;
+  if (!(index.filter[bit / 64] & (std::uint64_t{1} << (bit % 64)))) {
+    return run.areaTable.size();
+  }
+  for (std::size_t at = hash & index.mask;; at = (at + 1) & index.mask) {
+    const TagIndex::Slot& slot = index.slots[at];
+    if (slot.areaPlusOne == 0) return run.areaTable.size();
+    if (slot.hash == static_cast<std::uint32_t>(hash) &&
+        run.areaTable[slot.areaPlusOne - 1]->tag == word) {
+      return slot.areaPlusOne - 1;
+    }
+  }
+}
+
 }  // namespace
 
-std::string TosserLineWithoutRemarks(std::string_view line) {
-  std::string cut(line.substr(0, line.find(';')));
+void CutTosserRemarks(std::string_view line, std::string& cut) {
+  cut.assign(line.substr(0, line.find(';')));
   for (char& c : cut) {
     if (c == '\t') c = kBlank;
   }
-  return cut;
 }
 
 void ReadSquishConfig(LineSource& in, RunState& run) {
-  // The first area in table order for each tag: the one that a line naming
-  // that tag reaches first.
-  std::unordered_map<std::string_view, std::size_t> areaByTag;
-  areaByTag.reserve(run.areaTable.size());
-  for (std::size_t i = 0; i < run.areaTable.size(); ++i) {
-    areaByTag.emplace(run.areaTable[i]->tag, i);
-  }
+  TagIndex areaByTag = IndexTags(run);
   // Areas whose last line gave no address: they get mainAddress at the end,
   // so an ADDRESS line after them still reaches them.
   std::vector<bool> takesMainAddress(run.areaTable.size(), false);
 
   std::vector<Word> words;
+  std::string line;
   while (!AtEndOfInput(in)) {
     ReadInputLine(in, run.lineBuffer);
-    std::string line = TosserLineWithoutRemarks(run.lineBuffer);
+    CutTosserRemarks(run.lineBuffer, line);
     SplitWords(line, words);
 
     if (run.settings.mainAddress.empty() && FirstWordIsAddress(words)) {
       StoreBounded(run.settings.mainAddress,
                    ExtractKeywordValue("ADDRESS", line), kMainAddressMax);
     }
-    if (!IsAreaLine(line) || areaByTag.empty()) continue;
+    if (!IsAreaLine(line) || run.areaTable.empty()) continue;
 
     std::size_t best = run.areaTable.size();
     std::size_t pathWord = 0;
@@ -110,9 +182,9 @@ void ReadSquishConfig(LineSource& in, RunState& run) {
       if (words[w].start == 0) continue;
       if (words[w].text == "-0") passThrough = true;
       if (w + 1 == words.size()) continue;  // no path behind it
-      auto found = areaByTag.find(words[w].text);
-      if (found != areaByTag.end() && found->second < best) {
-        best = found->second;
+      std::size_t found = FindFirstArea(areaByTag, run, words[w].text);
+      if (found < best) {
+        best = found;
         pathWord = w + 1;
       }
     }

@@ -24,9 +24,9 @@ namespace tarvelo {
 // Areas that no line takes keep the path "[!]".
 void ReadSquishConfig(LineSource& in, RunState& run);
 
-// A tosser line as the program reads it: cut at its first ";", tabs made
-// blanks.
-std::string TosserLineWithoutRemarks(std::string_view line);
+// Stores in `cut` a tosser line as the program reads it: cut at its first
+// ";", tabs made blanks.
+void CutTosserRemarks(std::string_view line, std::string& cut);
 
 }  // namespace tarvelo
 

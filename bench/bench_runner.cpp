@@ -1,0 +1,145 @@
+// Times whole runs of the executables on generated set-ups against the floor
+// of moving the same bytes: `cat` of both inputs to /dev/null followed by
+// `cat` of the produced control file into a new file. The floor and the runs
+// are interleaved, and every figure is the median of several rounds.
+//
+//   bench_runner GENERATOR WORK_FOLDER ROUNDS OS2_EXE DOS_EXE
+//
+// It prints a Markdown table; nothing in it fails on a time.
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Sample {
+  double seconds = 0;
+  double peakMegabytes = 0;
+};
+
+// Runs `argv` in `folder` with its standard output going to `output`.
+Sample RunProcess(const std::vector<std::string>& argv,
+                  const std::string& folder, const std::string& output) {
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(126);
+    int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int null = ::open("/dev/null", O_WRONLY);
+    if (out < 0 || null < 0) ::_exit(126);
+    ::dup2(out, STDOUT_FILENO);
+    ::dup2(null, STDERR_FILENO);
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    ::execvp(args[0], args.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  ::wait4(pid, &status, 0, &usage);
+  auto end = std::chrono::steady_clock::now();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "%s failed in %s\n", argv[0].c_str(), folder.c_str());
+    std::exit(1);
+  }
+  return {std::chrono::duration<double>(end - start).count(),
+          static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+double FileMegabytes(const std::string& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return static_cast<double>(info.st_size) / (1024.0 * 1024.0);
+}
+
+struct Build {
+  std::string name;
+  std::string exe;
+  std::vector<long> sizes;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 6) {
+    std::fprintf(stderr,
+                 "usage: bench_runner GENERATOR WORK ROUNDS OS2_EXE DOS_EXE\n");
+    return 2;
+  }
+  std::string generator = argv[1], work = argv[2];
+  int rounds = std::max(1, std::atoi(argv[3]));
+  // The DOS build's 16-bit counters stop at 32767 areas.
+  std::vector<Build> builds = {{"OS/2", argv[4], {10000, 100000, 1000000}},
+                               {"DOS", argv[5], {10000, 30000}}};
+  const int groups = 20;
+
+  std::printf(
+      "| build | areas | wall (ms) | per area (us) | peak RSS (MB) | "
+      "inputs (MB) | RSS / inputs | floor (ms) | wall / floor |\n"
+      "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+  std::vector<long> sizes = {10000, 30000, 100000, 1000000};
+  for (long areas : sizes) {
+    std::string folder = work + "/" + std::to_string(areas);
+    ::mkdir(work.c_str(), 0755);
+    ::mkdir(folder.c_str(), 0755);
+    RunProcess({generator, folder, std::to_string(areas),
+                std::to_string(groups)},
+               ".", "/dev/null");
+    double inputs =
+        FileMegabytes(folder + "/areas.bbs") + FileMegabytes(folder + "/squish.cfg");
+
+    std::vector<const Build*> here;
+    for (const Build& build : builds) {
+      if (std::find(build.sizes.begin(), build.sizes.end(), areas) !=
+          build.sizes.end()) {
+        here.push_back(&build);
+      }
+    }
+    // A first run leaves the control file that the floor copies.
+    RunProcess({here.front()->exe, "tarvelo.cfg"}, folder, "/dev/null");
+
+    std::vector<double> floor;
+    std::vector<std::vector<double>> wall(here.size()), peak(here.size());
+    for (int round = 0; round < rounds; ++round) {
+      ::unlink((folder + "/floor.ctl").c_str());
+      double seconds =
+          RunProcess({"cat", "areas.bbs", "squish.cfg"}, folder, "/dev/null")
+              .seconds;
+      seconds += RunProcess({"cat", "msgarea.ctl"}, folder, folder + "/floor.ctl")
+                     .seconds;
+      floor.push_back(seconds);
+      for (std::size_t b = 0; b < here.size(); ++b) {
+        Sample sample = RunProcess({here[b]->exe, "tarvelo.cfg"}, folder, "/dev/null");
+        wall[b].push_back(sample.seconds);
+        peak[b].push_back(sample.peakMegabytes);
+      }
+    }
+    double floorSeconds = Median(floor);
+    for (std::size_t b = 0; b < here.size(); ++b) {
+      double seconds = Median(wall[b]);
+      double megabytes = Median(peak[b]);
+      std::printf("| %s | %ld | %.1f | %.3f | %.1f | %.1f | %.2f | %.1f | %.2f |\n",
+                  here[b]->name.c_str(), areas, seconds * 1e3,
+                  seconds * 1e6 / static_cast<double>(areas), megabytes, inputs,
+                  megabytes / inputs, floorSeconds * 1e3, seconds / floorSeconds);
+    }
+    std::fflush(stdout);
+  }
+  return 0;
+}

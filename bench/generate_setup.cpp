@@ -1,0 +1,103 @@
+// Writes a realistic set-up of N areas in G groups into a folder: the
+// converter configuration (tarvelo.cfg), the area list (areas.bbs) and the
+// tosser's configuration (squish.cfg, its lines in shuffled order).
+//
+//   generate_setup FOLDER AREAS GROUPS [SEED]
+//
+// Tags run to about 20 characters and descriptions to about 40; every 50th
+// area has a key flag and every 77th a level flag; every 500th area is passed
+// through (-0) and every 997th is unknown to the tosser; one area is
+// excluded. Half of the groups give their areas a -p address, the others a
+// bare node list.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kLetters[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+FILE* OpenOut(const std::string& path) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    std::perror(path.c_str());
+    std::exit(1);
+  }
+  return file;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: generate_setup FOLDER AREAS GROUPS [SEED]\n");
+    return 2;
+  }
+  std::string folder = argv[1];
+  long areas = std::atol(argv[2]);
+  int groups = std::clamp(std::atoi(argv[3]), 1, 52);
+  unsigned seed = argc > 4 ? static_cast<unsigned>(std::atol(argv[4])) : 1;
+
+  FILE* config = OpenOut(folder + "/tarvelo.cfg");
+  std::fprintf(config,
+               "; Generated set-up: %ld areas in %d groups\r\n"
+               "SQAVERWPATH areas.bbs\r\nSQUISHPATH squish.cfg\r\n"
+               "MSGAREACTL msgarea.ctl\r\nMAINADDRESS 2:240/1\r\n"
+               "ACCESSKEY SYS S\r\nACCESSLEVEL PRIV Privil\r\n"
+               "EXCLUDE %c03\r\n",
+               areas, groups, kLetters[1 % groups]);
+  for (int g = 0; g < groups; ++g) {
+    std::fprintf(config,
+                 "GROUPFLAG %c\r\nGROUPACCESS Normal\r\n"
+                 "GROUPDESC Network %c\r\nORIGIN Generated Mailbox, net %c\r\n",
+                 kLetters[g], kLetters[g], kLetters[g]);
+    if (g % 2) std::fprintf(config, "EXTRASTYLE HiBit\r\n");
+  }
+  std::fclose(config);
+
+  FILE* list = OpenOut(folder + "/areas.bbs");
+  std::fprintf(list, "; Generated area list\r\n");
+  for (long i = 0; i < areas; ++i) {
+    char group = kLetters[i % groups];
+    const char* flag = i % 50 == 7 ? "^SYS " : i % 77 == 5 ? "^PRIV " : "";
+    std::fprintf(list,
+                 "ECHOAREA NET%c.ECHO.AREA%07ld %c %s\"Discussion of topic "
+                 "%07ld in network %c\"\r\n",
+                 group, i, group, flag, i, group);
+  }
+  std::fclose(list);
+
+  std::vector<long> order(static_cast<std::size_t>(areas));
+  std::iota(order.begin(), order.end(), 0L);
+  std::mt19937 random(seed);
+  std::shuffle(order.begin(), order.end(), random);
+  FILE* tosser = OpenOut(folder + "/squish.cfg");
+  std::fprintf(tosser,
+               "; Generated tosser configuration\r\nAddress 2:240/1\r\n"
+               "Address 21:100/1@othernet\r\nOrigin Generated Mailbox\r\n");
+  for (long i : order) {
+    if (i % 997 == 3) continue;  // unknown to the tosser
+    int g = static_cast<int>(i % groups);
+    char group = kLetters[g];
+    const char* passThrough = i % 500 == 11 ? " -0" : "";
+    if (g % 2 == 0) {
+      std::fprintf(tosser,
+                   "EchoArea NET%c.ECHO.AREA%07ld D:\\MSG\\%c\\A%07ld -$%s "
+                   "-p2:240/%d.0 2:240/100 2:240/101 2:240/102\r\n",
+                   group, i, group, i, passThrough, 10 + g);
+    } else {
+      std::fprintf(tosser,
+                   "EchoArea NET%c.ECHO.AREA%07ld D:\\MSG\\%c\\A%07ld -$%s "
+                   "2:240/100 2:240/101 2:240/102 2:240/103\r\n",
+                   group, i, group, i, passThrough);
+    }
+  }
+  std::fclose(tosser);
+  return 0;
+}
