@@ -7,10 +7,10 @@
 //
 // It prints a Markdown table; nothing in it fails on a time.
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,7 +40,8 @@ Sample RunProcess(const std::vector<std::string>& argv,
     ::dup2(out, STDOUT_FILENO);
     ::dup2(null, STDERR_FILENO);
     std::vector<char*> args;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : argv)
+      args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     ::execvp(args[0], args.data());
     ::_exit(127);
@@ -98,11 +99,11 @@ int main(int argc, char** argv) {
     std::string folder = work + "/" + std::to_string(areas);
     ::mkdir(work.c_str(), 0755);
     ::mkdir(folder.c_str(), 0755);
-    RunProcess({generator, folder, std::to_string(areas),
-                std::to_string(groups)},
-               ".", "/dev/null");
-    double inputs =
-        FileMegabytes(folder + "/areas.bbs") + FileMegabytes(folder + "/squish.cfg");
+    RunProcess(
+        {generator, folder, std::to_string(areas), std::to_string(groups)}, ".",
+        "/dev/null");
+    double inputs = FileMegabytes(folder + "/areas.bbs") +
+                    FileMegabytes(folder + "/squish.cfg");
 
     std::vector<const Build*> here;
     for (const Build& build : builds) {
@@ -121,11 +122,13 @@ int main(int argc, char** argv) {
       double seconds =
           RunProcess({"cat", "areas.bbs", "squish.cfg"}, folder, "/dev/null")
               .seconds;
-      seconds += RunProcess({"cat", "msgarea.ctl"}, folder, folder + "/floor.ctl")
-                     .seconds;
+      seconds +=
+          RunProcess({"cat", "msgarea.ctl"}, folder, folder + "/floor.ctl")
+              .seconds;
       floor.push_back(seconds);
       for (std::size_t b = 0; b < here.size(); ++b) {
-        Sample sample = RunProcess({here[b]->exe, "tarvelo.cfg"}, folder, "/dev/null");
+        Sample sample =
+            RunProcess({here[b]->exe, "tarvelo.cfg"}, folder, "/dev/null");
         wall[b].push_back(sample.seconds);
         peak[b].push_back(sample.peakMegabytes);
       }
@@ -134,10 +137,11 @@ int main(int argc, char** argv) {
     for (std::size_t b = 0; b < here.size(); ++b) {
       double seconds = Median(wall[b]);
       double megabytes = Median(peak[b]);
-      std::printf("| %s | %ld | %.1f | %.3f | %.1f | %.1f | %.2f | %.1f | %.2f |\n",
-                  here[b]->name.c_str(), areas, seconds * 1e3,
-                  seconds * 1e6 / static_cast<double>(areas), megabytes, inputs,
-                  megabytes / inputs, floorSeconds * 1e3, seconds / floorSeconds);
+      std::printf(
+          "| %s | %ld | %.1f | %.3f | %.1f | %.1f | %.2f | %.1f | %.2f |\n",
+          here[b]->name.c_str(), areas, seconds * 1e3,
+          seconds * 1e6 / static_cast<double>(areas), megabytes, inputs,
+          megabytes / inputs, floorSeconds * 1e3, seconds / floorSeconds);
     }
     std::fflush(stdout);
   }

@@ -20,8 +20,7 @@
 
 namespace {
 
-const char kLetters[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 FILE* OpenOut(const std::string& path) {
   FILE* file = std::fopen(path.c_str(), "wb");

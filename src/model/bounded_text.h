@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/text_store.h"
+
 namespace tarvelo {
 
 // Every text of a run has a fixed maximum length; a longer value keeps its
@@ -12,6 +14,12 @@ namespace tarvelo {
 inline void StoreBounded(std::string& field, std::string_view value,
                          std::size_t maxChars) {
   field.assign(value.substr(0, maxChars));
+}
+
+// The same for a text of an area record, kept in `store`.
+inline void StoreBounded(TextStore& store, std::string_view& field,
+                         std::string_view value, std::size_t maxChars) {
+  field = KeepText(store, value.substr(0, maxChars));
 }
 
 inline std::string Bounded(std::string_view value, std::size_t maxChars) {

@@ -13,10 +13,21 @@ void RaiseCounter(Counter& counter) {
   ++counter;
 }
 
+namespace {
+// Area records are made in blocks, one allocation for this many records.
+constexpr std::size_t kAreaBlockSize = 4096;
+}  // namespace
+
 AreaRecord& AppendAreaRecord(RunState& run) {
   RaiseCounter(run.areaCount);
-  run.areaTable.push_back(std::make_unique<AreaRecord>());
-  return *run.areaTable.back();
+  // A block never grows past its reserved size, so its records stay put.
+  if (run.areaBlocks.empty() ||
+      run.areaBlocks.back().size() == kAreaBlockSize) {
+    run.areaBlocks.emplace_back().reserve(kAreaBlockSize);
+  }
+  AreaRecord& area = run.areaBlocks.back().emplace_back();
+  run.areaTable.push_back(&area);
+  return area;
 }
 
 GroupRecord& AppendGroupRecord(RunState& run, std::string_view flag) {

@@ -7,13 +7,18 @@
 // (areaTable.size() == areaCount, groupTable.size() == groupCount, and so on);
 // ExcludeTable holds excludeNext - 1 values, and the empty entry behind the
 // last value is implicit. Records are reached through the tables' references;
-// the sorts move references, never records.
+// the sorts move references, never records. The area records and their texts
+// live in areaBlocks and areaTexts for the whole run; the texts of an area
+// record are views into areaTexts, or constant texts of the program.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "model/text_store.h"
 
 namespace tarvelo {
 
@@ -34,13 +39,13 @@ inline constexpr const char* kAreaNotFound = "[!]";
 
 // One echo area of the area list.
 struct AreaRecord {
-  std::string tag;
+  std::string_view tag;
   // The group name until the areas are numbered, then group name + number.
-  std::string name;
-  std::string description;
-  std::string path;
-  std::string address;
-  std::string access;
+  std::string_view name;
+  std::string_view description;
+  std::string_view path;
+  std::string_view address;
+  std::string_view access;
 };
 
 // One group (message division), created by a GROUPFLAG line.
@@ -64,7 +69,9 @@ struct RunSettings {
 using Counter = std::int32_t;
 
 struct RunState {
-  std::vector<std::unique_ptr<AreaRecord>> areaTable;
+  std::vector<std::vector<AreaRecord>> areaBlocks;
+  TextStore areaTexts;
+  std::vector<AreaRecord*> areaTable;
   Counter areaCount = 0;
   std::vector<std::unique_ptr<GroupRecord>> groupTable;
   Counter groupCount = 0;

@@ -26,9 +26,10 @@ void WriteLine(ControlFileSink& sink,
 std::string AcsText(const AreaRecord& area, const GroupRecord& group) {
   if (area.access.empty()) return group.groupAccess;
   if (area.access[0] == '/') {
-    return Bounded(group.groupAccess + area.access, kAreaTextMax);
+    return Bounded(std::string(group.groupAccess).append(area.access),
+                   kAreaTextMax);
   }
-  return area.access;
+  return std::string(area.access);
 }
 
 void WriteAreaBlock(ControlFileSink& sink, const AreaRecord& area,
@@ -86,8 +87,8 @@ void WriteControlFile(RunState& run, ControlFileSink& sink,
   // the sorted areas, skipped areas included, takes the k-th group.
   std::size_t divisionIndex = 0;
   std::size_t openDivision = 0;  // 0: no division open
-  std::string previousName;
-  for (auto& entry : run.areaTable) {
+  std::string_view previousName;
+  for (AreaRecord*& entry : run.areaTable) {
     const AreaRecord& area = *entry;
     if (previousName.empty() || area.name.empty() ||
         area.name[0] != previousName[0]) {
@@ -98,7 +99,7 @@ void WriteControlFile(RunState& run, ControlFileSink& sink,
                                    : nullptr;
     // A letter without a group has no access text and no division to go in.
     if (!group || IsExcludedArea(area, run.excludeTable)) {
-      report(area.tag + " Skipped !");
+      report(std::string(area.tag) + " Skipped !");
     } else {
       if (openDivision != divisionIndex) {
         if (openDivision != 0) WriteDivisionEnd(sink);
@@ -108,11 +109,13 @@ void WriteControlFile(RunState& run, ControlFileSink& sink,
       WriteAreaBlock(sink, area, *group, run.settings.groupLetterMode);
     }
     previousName = area.name;
-    entry.reset();
+    entry = nullptr;
   }
   if (openDivision != 0) WriteDivisionEnd(sink);
 
   run.areaTable.clear();
+  run.areaBlocks.clear();
+  run.areaTexts = TextStore();
   run.groupTable.clear();
   run.excludeTable.clear();
   run.accessKeyTable.clear();

@@ -14,7 +14,7 @@ namespace {
 // A name or flag (at most 5 bytes) packed so that comparing two keys is
 // comparing the texts: the bytes big-endian, zero-padded, then the length,
 // which puts a text before every longer text that it begins.
-std::uint64_t SortKey(const std::string& text) {
+std::uint64_t SortKey(std::string_view text) {
   std::uint64_t key = 0;
   for (std::size_t i = 0; i < kNameMax; ++i) {
     key = (key << 8) |
@@ -25,8 +25,8 @@ std::uint64_t SortKey(const std::string& text) {
 
 // Sorts the references of `table` by the key that `keyOf` gives a record,
 // stably: ties keep their table order.
-template <typename Record, typename KeyOf>
-void SortReferences(std::vector<std::unique_ptr<Record>>& table, KeyOf keyOf) {
+template <typename Table, typename KeyOf>
+void SortReferences(Table& table, KeyOf keyOf) {
   if (table.size() < 2) return;
   std::vector<std::pair<std::uint64_t, std::size_t>> order;
   order.reserve(table.size());
@@ -35,7 +35,7 @@ void SortReferences(std::vector<std::unique_ptr<Record>>& table, KeyOf keyOf) {
   }
   // The position breaks ties, so an unstable sort gives the stable order.
   std::sort(order.begin(), order.end());
-  std::vector<std::unique_ptr<Record>> sorted;
+  Table sorted;
   sorted.reserve(table.size());
   for (const auto& entry : order)
     sorted.push_back(std::move(table[entry.second]));
@@ -45,16 +45,14 @@ void SortReferences(std::vector<std::unique_ptr<Record>>& table, KeyOf keyOf) {
 }  // namespace
 
 void SortGroups(RunState& run) {
-  SortReferences(run.groupTable,
-                 [](const GroupRecord& group) -> const std::string& {
-                   return group.flag;
-                 });
+  SortReferences(
+      run.groupTable,
+      [](const GroupRecord& group) -> std::string_view { return group.flag; });
 }
 
 void SortAreas(RunState& run) {
-  SortReferences(
-      run.areaTable,
-      [](const AreaRecord& area) -> const std::string& { return area.name; });
+  SortReferences(run.areaTable,
+                 [](const AreaRecord& area) { return area.name; });
 }
 
 std::string NumberAreas(RunState& run) {
@@ -76,15 +74,16 @@ std::string NumberAreas(RunState& run) {
   }
 
   Counter number = 0;
-  std::string previousGroup;
-  for (const auto& area : run.areaTable) {
+  std::string_view previousGroup;
+  std::string numbered;
+  for (AreaRecord* area : run.areaTable) {
     ++number;
     if (area->name != previousGroup) number = 1;
     previousGroup = area->name;
-    std::string numbered = area->name;
+    numbered.assign(area->name);
     if (number < 10 && run.settings.groupLetterMode) numbered += '0';
     numbered += std::to_string(number);
-    StoreBounded(area->name, numbered, kNameMax);
+    StoreBounded(run.areaTexts, area->name, numbered, kNameMax);
   }
   return warning;
 }

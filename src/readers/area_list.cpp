@@ -74,12 +74,17 @@ void ReadAreaLine(RunState& run, std::string_view line) {
   }
 
   AreaRecord& area = AppendAreaRecord(run);
-  StoreBounded(area.tag, line.substr(tagStart, tagEnd - tagStart),
+  TextStore& texts = run.areaTexts;
+  StoreBounded(texts, area.tag, line.substr(tagStart, tagEnd - tagStart),
                kAreaTextMax);
-  StoreBounded(area.name, line.substr(groupStart, groupEnd - groupStart),
+  StoreBounded(texts, area.name, line.substr(groupStart, groupEnd - groupStart),
                kNameMax);
-  StoreBounded(area.access, access, kAreaTextMax);
-  StoreBounded(area.description, description, kAreaTextMax);
+  StoreBounded(texts, area.access, access, kAreaTextMax);
+  if (description == kNoDescription) {
+    area.description = kNoDescription;
+  } else {
+    StoreBounded(texts, area.description, description, kAreaTextMax);
+  }
 }
 
 }  // namespace
@@ -109,7 +114,7 @@ void ReadAreaList(LineSource& in, RunState& run) {
 }
 
 void MarkAreasNotFound(RunState& run) {
-  for (auto& area : run.areaTable) area->path = kAreaNotFound;
+  for (AreaRecord* area : run.areaTable) area->path = kAreaNotFound;
 }
 
 }  // namespace tarvelo

@@ -1,8 +1,8 @@
 #include "readers/squish_config.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
-#include <cstdint>
 #include <vector>
 
 #include "model/bounded_text.h"
@@ -16,6 +16,7 @@ constexpr char kBlank = ' ';
 struct Word {
   std::size_t start;
   std::string_view text;
+  std::uint64_t hash = 0;  // of text, once the word is looked up
 };
 
 void SplitWords(std::string_view line, std::vector<Word>& words) {
@@ -69,11 +70,13 @@ std::optional<std::string_view> OwnOriginAddress(std::string_view line) {
 }
 
 // The first area in table order for each tag: the one that a line naming
-// that tag reaches first. Open addressing over (hash, position) pairs, with a
-// bit filter in front: most words of a tosser line (paths, node numbers) are
-// no tag, and the filter turns them away without touching the table.
+// that tag reaches first. Open addressing over slots that hold the tag
+// itself, with a bit filter in front: most words of a tosser line (paths,
+// node numbers) are no tag, and the filter turns them away without touching
+// the table.
 struct TagIndex {
   struct Slot {
+    std::string_view tag;
     std::uint32_t hash = 0;
     std::uint32_t areaPlusOne = 0;  // 0: empty
   };
@@ -106,21 +109,29 @@ TagIndex IndexTags(const RunState& run) {
   std::size_t filterBits = capacity * 8;
   index.filter.resize(filterBits / 64);
   index.filterMask = filterBits - 1;
+  std::vector<std::uint64_t> hashes(run.areaTable.size());
+  for (std::size_t i = 0; i < hashes.size(); ++i) {
+    hashes[i] = HashTag(run.areaTable[i]->tag);
+  }
+  // Slots are reached in no order: ask for them a few areas ahead.
+  constexpr std::size_t kAhead = 16;
   for (std::size_t i = 0; i < run.areaTable.size(); ++i) {
-    const std::string& tag = run.areaTable[i]->tag;
-    std::uint64_t hash = HashTag(tag);
+    if (i + kAhead < hashes.size()) {
+      __builtin_prefetch(&index.slots[hashes[i + kAhead] & index.mask], 1);
+    }
+    std::string_view tag = run.areaTable[i]->tag;
+    std::uint64_t hash = hashes[i];
     std::size_t bit = (hash >> 32) & index.filterMask;
     index.filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
     for (std::size_t at = hash & index.mask;; at = (at + 1) & index.mask) {
       TagIndex::Slot& slot = index.slots[at];
       if (slot.areaPlusOne == 0) {
-        slot = {static_cast<std::uint32_t>(hash),
+        slot = {tag, static_cast<std::uint32_t>(hash),
                 static_cast<std::uint32_t>(i + 1)};
         break;
       }
       // A later area with the same tag is never reached.
-      if (slot.hash == static_cast<std::uint32_t>(hash) &&
-          run.areaTable[slot.areaPlusOne - 1]->tag == tag) {
+      if (slot.hash == static_cast<std::uint32_t>(hash) && slot.tag == tag) {
         break;
       }
     }
@@ -128,19 +139,29 @@ TagIndex IndexTags(const RunState& run) {
   return index;
 }
 
-// The table position of the first area tagged `word`, or the table's size.
-std::size_t FindFirstArea(const TagIndex& index, const RunState& run,
-                          std::string_view word) {
-  std::uint64_t hash = HashTag(word);
-  std::size_t bit = (hash >> 32) & index.filterMask;
+std::size_t FilterBit(const TagIndex& index, std::uint64_t hash) {
+  return (hash >> 32) & index.filterMask;
+}
+
+// Asks the memory for what FindFirstArea will read for `hash`, so that the
+// words of a line are looked up side by side rather than one after another.
+void PrefetchLookUp(const TagIndex& index, std::uint64_t hash) {
+  __builtin_prefetch(&index.filter[FilterBit(index, hash) / 64]);
+  __builtin_prefetch(&index.slots[hash & index.mask]);
+}
+
+// The table position of the first area tagged `word`, or `none`.
+std::size_t FindFirstArea(const TagIndex& index, const Word& word,
+                          std::size_t none) {
+  std::size_t bit = FilterBit(index, word.hash);
   if (!(index.filter[bit / 64] & (std::uint64_t{1} << (bit % 64)))) {
-    return run.areaTable.size();
+    return none;
   }
-  for (std::size_t at = hash & index.mask;; at = (at + 1) & index.mask) {
+  for (std::size_t at = word.hash & index.mask;; at = (at + 1) & index.mask) {
     const TagIndex::Slot& slot = index.slots[at];
-    if (slot.areaPlusOne == 0) return run.areaTable.size();
-    if (slot.hash == static_cast<std::uint32_t>(hash) &&
-        run.areaTable[slot.areaPlusOne - 1]->tag == word) {
+    if (slot.areaPlusOne == 0) return none;
+    if (slot.hash == static_cast<std::uint32_t>(word.hash) &&
+        slot.tag == word.text) {
       return slot.areaPlusOne - 1;
     }
   }
@@ -148,11 +169,14 @@ std::size_t FindFirstArea(const TagIndex& index, const RunState& run,
 
 }  // namespace
 
-void CutTosserRemarks(std::string_view line, std::string& cut) {
-  cut.assign(line.substr(0, line.find(';')));
-  for (char& c : cut) {
+std::string_view CutTosserRemarks(std::string_view line, std::string& scratch) {
+  line = line.substr(0, line.find(';'));
+  if (line.find('\t') == std::string_view::npos) return line;
+  scratch.assign(line);
+  for (char& c : scratch) {
     if (c == '\t') c = kBlank;
   }
+  return scratch;
 }
 
 void ReadSquishConfig(LineSource& in, RunState& run) {
@@ -162,10 +186,10 @@ void ReadSquishConfig(LineSource& in, RunState& run) {
   std::vector<bool> takesMainAddress(run.areaTable.size(), false);
 
   std::vector<Word> words;
-  std::string line;
+  std::string scratch;
   while (!AtEndOfInput(in)) {
     ReadInputLine(in, run.lineBuffer);
-    CutTosserRemarks(run.lineBuffer, line);
+    std::string_view line = CutTosserRemarks(run.lineBuffer, scratch);
     SplitWords(line, words);
 
     if (run.settings.mainAddress.empty() && FirstWordIsAddress(words)) {
@@ -174,15 +198,21 @@ void ReadSquishConfig(LineSource& in, RunState& run) {
     }
     if (!IsAreaLine(line) || run.areaTable.empty()) continue;
 
+    // A tag needs a blank in front of it, so not at the line's start, and a
+    // path word behind it.
+    std::size_t first = !words.empty() && words[0].start == 0 ? 1 : 0;
+    std::size_t last = words.empty() ? 0 : words.size() - 1;
+    for (std::size_t w = first; w < last; ++w) {
+      words[w].hash = HashTag(words[w].text);
+      PrefetchLookUp(areaByTag, words[w].hash);
+    }
     std::size_t best = run.areaTable.size();
     std::size_t pathWord = 0;
     bool passThrough = false;
-    for (std::size_t w = 0; w < words.size(); ++w) {
-      // A word at the line's start has no blank in front of it.
-      if (words[w].start == 0) continue;
+    for (std::size_t w = first; w < words.size(); ++w) {
       if (words[w].text == "-0") passThrough = true;
-      if (w + 1 == words.size()) continue;  // no path behind it
-      std::size_t found = FindFirstArea(areaByTag, run, words[w].text);
+      if (w >= last) continue;
+      std::size_t found = FindFirstArea(areaByTag, words[w], best);
       if (found < best) {
         best = found;
         pathWord = w + 1;
@@ -191,17 +221,17 @@ void ReadSquishConfig(LineSource& in, RunState& run) {
     if (passThrough || best == run.areaTable.size()) continue;
 
     AreaRecord& area = *run.areaTable[best];
-    StoreBounded(area.path, words[pathWord].text, kAreaTextMax);
+    StoreBounded(run.areaTexts, area.path, words[pathWord].text, kAreaTextMax);
     std::optional<std::string_view> own = OwnOriginAddress(line);
     takesMainAddress[best] = !own;
-    if (own) StoreBounded(area.address, *own, kAreaTextMax);
+    if (own) StoreBounded(run.areaTexts, area.address, *own, kAreaTextMax);
   }
 
+  std::string_view mainAddress;
+  StoreBounded(run.areaTexts, mainAddress, run.settings.mainAddress,
+               kAreaTextMax);
   for (std::size_t i = 0; i < takesMainAddress.size(); ++i) {
-    if (takesMainAddress[i]) {
-      StoreBounded(run.areaTable[i]->address, run.settings.mainAddress,
-                   kAreaTextMax);
-    }
+    if (takesMainAddress[i]) run.areaTable[i]->address = mainAddress;
   }
 }
 

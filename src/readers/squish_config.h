@@ -24,9 +24,10 @@ namespace tarvelo {
 // Areas that no line takes keep the path "[!]".
 void ReadSquishConfig(LineSource& in, RunState& run);
 
-// Stores in `cut` a tosser line as the program reads it: cut at its first
-// ";", tabs made blanks.
-void CutTosserRemarks(std::string_view line, std::string& cut);
+// A tosser line as the program reads it: cut at its first ";", tabs made
+// blanks. The result views `line`, or `scratch` when a tab had to be
+// replaced; it is valid while both are unchanged.
+std::string_view CutTosserRemarks(std::string_view line, std::string& scratch);
 
 }  // namespace tarvelo
 

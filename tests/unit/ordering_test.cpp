@@ -13,8 +13,8 @@ RunState RunWithAreaNames(const std::vector<std::string>& names,
   RunState run;
   for (std::size_t i = 0; i < names.size(); ++i) {
     AreaRecord& area = AppendAreaRecord(run);
-    area.name = names[i];
-    area.tag = "T" + std::to_string(i);
+    area.name = KeepText(run.areaTexts, names[i]);
+    area.tag = KeepText(run.areaTexts, "T" + std::to_string(i));
   }
   for (Counter i = 0; i < groups; ++i) AppendGroupRecord(run, "G");
   return run;
@@ -22,13 +22,13 @@ RunState RunWithAreaNames(const std::vector<std::string>& names,
 
 std::vector<std::string> Tags(const RunState& run) {
   std::vector<std::string> tags;
-  for (const auto& area : run.areaTable) tags.push_back(area->tag);
+  for (const auto& area : run.areaTable) tags.emplace_back(area->tag);
   return tags;
 }
 
 std::vector<std::string> Names(const RunState& run) {
   std::vector<std::string> names;
-  for (const auto& area : run.areaTable) names.push_back(area->name);
+  for (const auto& area : run.areaTable) names.emplace_back(area->name);
   return names;
 }
 

@@ -12,7 +12,7 @@ RunState RunWithAreas(std::vector<std::string> tags) {
   RunState run;
   for (const std::string& tag : tags) {
     AreaRecord& area = AppendAreaRecord(run);
-    area.tag = tag;
+    area.tag = KeepText(run.areaTexts, tag);
     area.name = "A";
     area.path = "[!]";
   }

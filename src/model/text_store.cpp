@@ -1,0 +1,28 @@
+#include "model/text_store.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tarvelo {
+
+namespace {
+constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+}  // namespace
+
+std::string_view KeepText(TextStore& store, std::string_view text) {
+  if (text.empty()) return {};
+  if (text.size() > store.room) {
+    // A text never spans two blocks; the rest of the old block stays unused.
+    std::size_t size = std::max(kBlockSize, text.size());
+    store.blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+    store.next = store.blocks.back().get();
+    store.room = size;
+  }
+  char* copy = store.next;
+  std::memcpy(copy, text.data(), text.size());
+  store.next += text.size();
+  store.room -= text.size();
+  return {copy, text.size()};
+}
+
+}  // namespace tarvelo
