@@ -12,7 +12,8 @@
 #   verify.sh          further checks in the working folder after the run
 #   expected/          stderr, stdout, exit, and files/ with every file the
 #                      run must leave (compared byte for byte)
-#   expected_BUILD/    the same, for what one build does differently
+#   expected_BUILD/    the same, for what one build does differently (dos,
+#                      os2, unix; unix falls back on os2, with LF line ends)
 # Files the run leaves behind that expected/files does not name fail the case.
 set -u
 exe=$(realpath "$1") build=$2 case_dir=$(realpath "$3")
@@ -47,9 +48,16 @@ out=$(mktemp) err=$(mktemp)
 ) < "$stdin" > "$out" 2> "$err"
 code=$?
 
+# The Unix build does what the OS/2 build does, with LF alone where the
+# others end a line in CR LF: without a file of its own, it is held to the
+# OS/2 build's (or the shared) file with every CR LF made LF.
+like=$build
+[ "$build" = unix ] && like=os2
+
 # The expected file for NAME: the build's own when there is one.
 expected() {
   if [ -e "$case_dir/expected_$build/$1" ]; then echo "$case_dir/expected_$build/$1"
+  elif [ -e "$case_dir/expected_$like/$1" ]; then echo "$case_dir/expected_$like/$1"
   elif [ -e "$case_dir/expected/$1" ]; then echo "$case_dir/expected/$1"
   fi
 }
@@ -60,10 +68,15 @@ case $build in
   *) version=0.7a ;;
 esac
 failed=0
-compare() {  # label, expected file (may be empty: must be empty), actual
+compare() {  # label, expected file (may be empty: must be empty), actual,
+             # "as-is" for a file the run must leave as it was
   local want=$2
   [ -n "$want" ] || want=/dev/null
-  if grep -q '@VERSION@' "$want" 2>/dev/null; then
+  if [ "$build" = unix ] && [ "${4:-}" != as-is ] &&
+     [[ $want != "$case_dir/expected_unix/"* ]]; then
+    sed "s/@VERSION@/$version/g; s/\r\$//" "$want" > "$work.want"
+    want=$work.want
+  elif grep -q '@VERSION@' "$want" 2>/dev/null; then
     sed "s/@VERSION@/$version/g" "$want" > "$work.want"
     want=$work.want
   fi
@@ -85,7 +98,8 @@ fi
 
 # Every expected file, with the build's own overriding the shared one.
 declare -A wanted=()
-for dir in "$case_dir/expected/files" "$case_dir/expected_$build/files"; do
+for dir in "$case_dir/expected/files" "$case_dir/expected_$like/files" \
+           "$case_dir/expected_$build/files"; do
   [ -d "$dir" ] || continue
   while IFS= read -r -d '' f; do
     wanted["${f#"$dir"/}"]="$f"
@@ -93,7 +107,9 @@ for dir in "$case_dir/expected/files" "$case_dir/expected_$build/files"; do
 done
 for rel in "${!wanted[@]}"; do
   if [ -f "$work/$rel" ]; then
-    compare "file $rel" "${wanted[$rel]}" "$work/$rel"
+    mode=
+    cmp -s "$case_dir/input/$rel" "${wanted[$rel]}" 2>/dev/null && mode=as-is
+    compare "file $rel" "${wanted[$rel]}" "$work/$rel" $mode
   else
     echo "--- file $rel was not written"
     failed=1

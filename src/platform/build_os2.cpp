@@ -1,7 +1,5 @@
-// The OS/2 build: 32-bit counters, whole paths, and the run-time error report
-// on standard error with a plain number and a flat 32-bit location.
-
-#include <cstdio>
+// The OS/2 build: 32-bit counters, whole paths, CR LF line ends, and the
+// run-time error report on standard error (flat_report.cpp).
 
 #include "platform/build_profile.h"
 
@@ -17,13 +15,6 @@ const BuildProfile& ThisBuild() {
       .runtimeReportOnStandardOutput = false,
   };
   return profile;
-}
-
-std::string RuntimeErrorReportText(int number, FailurePoint location) {
-  char text[64];
-  int length = std::snprintf(text, sizeof text, "Runtime error %d at %08X.",
-                             number, static_cast<unsigned>(location));
-  return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
 }  // namespace tarvelo

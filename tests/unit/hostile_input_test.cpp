@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "platform/build_profile.h"
 #include "support/in_memory_run.h"
 
 namespace tarvelo {
@@ -70,8 +71,9 @@ TEST(HostileInputTest, LinesWithoutAnyEndAreRead) {
   InMemoryRunResult result = RunInMemory(
       "MSGAREACTL x\rGROUPFLAG A\rGROUPACCESS Acs",
       "ECHOAREA T A \"d\"\rECHOAREA U A", "EchoArea T C:\\T\rEchoArea U C:\\U");
-  EXPECT_NE(result.controlFile.find("Tag       T\r\n"), std::string::npos);
-  EXPECT_NE(result.controlFile.find("Tag       U\r\n"), std::string::npos);
+  std::string lineEnd = ThisBuild().lineEnd;
+  EXPECT_NE(result.controlFile.find("Tag       T" + lineEnd), std::string::npos);
+  EXPECT_NE(result.controlFile.find("Tag       U" + lineEnd), std::string::npos);
 }
 
 }  // namespace
