@@ -72,8 +72,10 @@ TEST(HostileInputTest, LinesWithoutAnyEndAreRead) {
       "MSGAREACTL x\rGROUPFLAG A\rGROUPACCESS Acs",
       "ECHOAREA T A \"d\"\rECHOAREA U A", "EchoArea T C:\\T\rEchoArea U C:\\U");
   std::string lineEnd = ThisBuild().lineEnd;
-  EXPECT_NE(result.controlFile.find("Tag       T" + lineEnd), std::string::npos);
-  EXPECT_NE(result.controlFile.find("Tag       U" + lineEnd), std::string::npos);
+  EXPECT_NE(result.controlFile.find("Tag       T" + lineEnd),
+            std::string::npos);
+  EXPECT_NE(result.controlFile.find("Tag       U" + lineEnd),
+            std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the build tree into a scratch prefix and checks what lands there:
+# check_install.sh BUILD_DIR
+set -eu
+build=$1
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-install.XXXXXX")
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for f in bin/tarvelo bin/tarvelo-os2 bin/tarvelo-dos share/man/man1/tarvelo.1 \
+         share/man/man1/tarvelo-os2.1 share/man/man1/tarvelo-dos.1; do
+  [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+for exe in tarvelo tarvelo-os2 tarvelo-dos; do
+  [ -x "$prefix/bin/$exe" ] || { echo "not executable: bin/$exe"; exit 1; }
+done
+
+# The manual page renders without a single warning.
+warnings=$(groff -ww -man -z "$prefix/share/man/man1/tarvelo.1" 2>&1)
+[ -z "$warnings" ] || { echo "groff warns:"; echo "$warnings"; exit 1; }
+# Its other names lead to it.
+for name in tarvelo-os2 tarvelo-dos; do
+  grep -qx '.so man1/tarvelo.1' "$prefix/share/man/man1/$name.1" ||
+    { echo "$name.1 does not lead to tarvelo.1"; exit 1; }
+done
+
+# The installed Unix build runs and ends its console lines in LF alone.
+set +e
+err=$("$prefix/bin/tarvelo" 2>&1 </dev/null | od -An -c | tr -s ' ')
+code=${PIPESTATUS[0]}
+set -e
+usage=$(printf 'Aufruf mit : Tarvelo Pfad+Name_Der_CFG\n' | od -An -c | tr -s ' ')
+[ "$err" = "$usage" ] || { echo "usage line differs: $err"; exit 1; }
+echo "installed and checked in $prefix"
