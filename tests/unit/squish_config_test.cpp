@@ -177,6 +177,14 @@ TEST(SquishConfigTest, ReadsLinesAsTheTosserDoes) {
        "EchoArea x C:\\X\r\n",
        {{"[!]", ""}},
        ""},
+      {"long tags that differ only at their end",
+       {"FIDONET.GERMAN.REGIONAL.TALK.ONE", "FIDONET.GERMAN.REGIONAL.TALK.TWO",
+        "FIDONET.GERMAN.REGIONAL.T", "FIDONET.GERMAN.REGIO"},
+       "EchoArea FIDONET.GERMAN.REGIONAL.TALK.TWO C:\\TWO\r\n"
+       "EchoArea FIDONET.GERMAN.REGIONAL.TALK.THREE C:\\THREE\r\n"
+       "EchoArea FIDONET.GERMAN.REGIO C:\\REGIO\r\n",
+       {{"[!]", ""}, {"C:\\TWO", ""}, {"[!]", ""}, {"C:\\REGIO", ""}},
+       ""},
   };
   for (const TosserCase& c : cases) {
     RunState run = RunWithAreas(c.tags);
