@@ -167,6 +167,63 @@ std::size_t FindFirstArea(const TagIndex& index, const Word& word,
   }
 }
 
+// One line of the tosser's configuration, read and split.
+struct TosserLine {
+  std::string text;
+  std::string scratch;
+  std::string_view cut;
+  std::vector<Word> words;
+  bool isAreaLine = false;
+  // The words that may be a tag: one with a blank in front of it (so not at
+  // the line's start) and a path word behind it.
+  std::size_t first = 0;
+  std::size_t last = 0;
+};
+
+void PrepareLine(LineSource& in, const TagIndex& index, TosserLine& line) {
+  ReadInputLine(in, line.text);
+  line.cut = CutTosserRemarks(line.text, line.scratch);
+  SplitWords(line.cut, line.words);
+  line.isAreaLine = IsAreaLine(line.cut);
+  if (!line.isAreaLine || line.words.empty()) return;
+  line.first = line.words[0].start == 0 ? 1 : 0;
+  line.last = line.words.size() - 1;
+  for (std::size_t w = line.first; w < line.last; ++w) {
+    line.words[w].hash = HashTag(line.words[w].text);
+    PrefetchLookUp(index, line.words[w].hash);
+  }
+}
+
+void TakeLine(const TosserLine& line, const TagIndex& index, RunState& run,
+              std::vector<bool>& takesMainAddress) {
+  if (run.settings.mainAddress.empty() && FirstWordIsAddress(line.words)) {
+    StoreBounded(run.settings.mainAddress,
+                 ExtractKeywordValue("ADDRESS", line.cut), kMainAddressMax);
+  }
+  if (!line.isAreaLine || line.words.empty() || run.areaTable.empty()) return;
+
+  const std::vector<Word>& words = line.words;
+  std::size_t best = run.areaTable.size();
+  std::size_t pathWord = 0;
+  bool passThrough = false;
+  for (std::size_t w = line.first; w < words.size(); ++w) {
+    if (words[w].text == "-0") passThrough = true;
+    if (w >= line.last) continue;
+    std::size_t found = FindFirstArea(index, words[w], best);
+    if (found < best) {
+      best = found;
+      pathWord = w + 1;
+    }
+  }
+  if (passThrough || best == run.areaTable.size()) return;
+
+  AreaRecord& area = *run.areaTable[best];
+  StoreBounded(run.areaTexts, area.path, words[pathWord].text, kAreaTextMax);
+  std::optional<std::string_view> own = OwnOriginAddress(line.cut);
+  takesMainAddress[best] = !own;
+  if (own) StoreBounded(run.areaTexts, area.address, *own, kAreaTextMax);
+}
+
 }  // namespace
 
 std::string_view CutTosserRemarks(std::string_view line, std::string& scratch) {
@@ -185,46 +242,19 @@ void ReadSquishConfig(LineSource& in, RunState& run) {
   // so an ADDRESS line after them still reaches them.
   std::vector<bool> takesMainAddress(run.areaTable.size(), false);
 
-  std::vector<Word> words;
-  std::string scratch;
+  // Lines are read a batch at a time: the index is asked for the words of
+  // all of them before the first is looked up, so that the waits for the
+  // memory overlap. They are then taken in file order, as one by one.
+  constexpr std::size_t kBatch = 32;
+  std::vector<TosserLine> batch(kBatch);
   while (!AtEndOfInput(in)) {
-    ReadInputLine(in, run.lineBuffer);
-    std::string_view line = CutTosserRemarks(run.lineBuffer, scratch);
-    SplitWords(line, words);
-
-    if (run.settings.mainAddress.empty() && FirstWordIsAddress(words)) {
-      StoreBounded(run.settings.mainAddress,
-                   ExtractKeywordValue("ADDRESS", line), kMainAddressMax);
+    std::size_t count = 0;
+    for (; count < kBatch && !AtEndOfInput(in); ++count) {
+      PrepareLine(in, areaByTag, batch[count]);
     }
-    if (!IsAreaLine(line) || run.areaTable.empty()) continue;
-
-    // A tag needs a blank in front of it, so not at the line's start, and a
-    // path word behind it.
-    std::size_t first = !words.empty() && words[0].start == 0 ? 1 : 0;
-    std::size_t last = words.empty() ? 0 : words.size() - 1;
-    for (std::size_t w = first; w < last; ++w) {
-      words[w].hash = HashTag(words[w].text);
-      PrefetchLookUp(areaByTag, words[w].hash);
+    for (std::size_t i = 0; i < count; ++i) {
+      TakeLine(batch[i], areaByTag, run, takesMainAddress);
     }
-    std::size_t best = run.areaTable.size();
-    std::size_t pathWord = 0;
-    bool passThrough = false;
-    for (std::size_t w = first; w < words.size(); ++w) {
-      if (words[w].text == "-0") passThrough = true;
-      if (w >= last) continue;
-      std::size_t found = FindFirstArea(areaByTag, words[w], best);
-      if (found < best) {
-        best = found;
-        pathWord = w + 1;
-      }
-    }
-    if (passThrough || best == run.areaTable.size()) continue;
-
-    AreaRecord& area = *run.areaTable[best];
-    StoreBounded(run.areaTexts, area.path, words[pathWord].text, kAreaTextMax);
-    std::optional<std::string_view> own = OwnOriginAddress(line);
-    takesMainAddress[best] = !own;
-    if (own) StoreBounded(run.areaTexts, area.address, *own, kAreaTextMax);
   }
 
   std::string_view mainAddress;
