@@ -11,42 +11,66 @@ namespace {
 constexpr std::size_t kDeliverAt = 1 << 16;
 constexpr const char* kCredit = "- echomail area list converter";
 
-void WriteLine(ControlFileSink& sink,
-               std::initializer_list<std::string_view> pieces) {
-  for (std::string_view piece : pieces) sink.pending.append(piece);
-  sink.pending.append(ThisBuild().lineEnd);
+void DeliverWhenFull(ControlFileSink& sink) {
   if (sink.pending.size() >= kDeliverAt) {
     sink.deliver(sink.pending);
     sink.pending.clear();
   }
 }
 
-// The text behind ACS: the group's access, extended by an area's key text
-// ("/..."), or replaced by an area's level text.
-std::string AcsText(const AreaRecord& area, const GroupRecord& group) {
-  if (area.access.empty()) return group.groupAccess;
-  if (area.access[0] == '/') {
-    return Bounded(std::string(group.groupAccess).append(area.access),
-                   kAreaTextMax);
-  }
-  return std::string(area.access);
+void WriteLine(ControlFileSink& sink,
+               std::initializer_list<std::string_view> pieces) {
+  for (std::string_view piece : pieces) sink.pending.append(piece);
+  sink.pending.append(ThisBuild().lineEnd);
+  DeliverWhenFull(sink);
 }
 
-void WriteAreaBlock(ControlFileSink& sink, const AreaRecord& area,
-                    const GroupRecord& group, bool groupLetterMode) {
+// The fixed texts of an area block, each with the line end in front of it
+// that closes the line before: a block is then one run of appends.
+struct AreaBlockTexts {
+  std::string msgarea, acs, desc, path, origin, tag, style, end;
+};
+
+AreaBlockTexts MakeAreaBlockTexts() {
+  std::string lineEnd = ThisBuild().lineEnd;
+  return {lineEnd + "Msgarea ",
+          lineEnd + "        ACS       ",
+          lineEnd + "        Desc      ",
+          lineEnd + "        Path      ",
+          lineEnd + "        Origin    ",
+          lineEnd + "        Tag       ",
+          lineEnd + "        Style     Squish Echo Pub ",
+          lineEnd + "End Msgarea" + lineEnd};
+}
+
+// The text behind ACS: the group's access, extended by an area's key text
+// ("/...", built in `joined`), or replaced by an area's level text.
+std::string_view AcsText(const AreaRecord& area, const GroupRecord& group,
+                         std::string& joined) {
+  if (area.access.empty()) return group.groupAccess;
+  if (area.access[0] == '/') {
+    joined.assign(group.groupAccess).append(area.access);
+    return std::string_view(joined).substr(0, kAreaTextMax);
+  }
+  return area.access;
+}
+
+void WriteAreaBlock(ControlFileSink& sink, const AreaBlockTexts& texts,
+                    const AreaRecord& area, const GroupRecord& group,
+                    bool groupLetterMode) {
   std::string_view name = area.name;
   // Without group letters the BBS sees only the number.
   if (!groupLetterMode && !name.empty()) name.remove_prefix(1);
-  WriteLine(sink, {});
-  WriteLine(sink, {"Msgarea ", name});
-  WriteLine(sink, {"        ACS       ", AcsText(area, group)});
-  WriteLine(sink, {"        Desc      ", area.description});
-  WriteLine(sink, {"        Path      ", area.path});
-  WriteLine(sink, {"        Origin    ", area.address, " ", area.address, " ",
-                   group.origin});
-  WriteLine(sink, {"        Tag       ", area.tag});
-  WriteLine(sink, {"        Style     Squish Echo Pub ", group.extraStyle});
-  WriteLine(sink, {"End Msgarea"});
+  std::string joined;
+  std::string_view acs = AcsText(area, group, joined);
+  for (std::string_view piece : std::initializer_list<std::string_view>{
+           texts.msgarea, name, texts.acs, acs, texts.desc, area.description,
+           texts.path, area.path, texts.origin, area.address, " ", area.address,
+           " ", group.origin, texts.tag, area.tag, texts.style,
+           group.extraStyle, texts.end}) {
+    sink.pending.append(piece);
+  }
+  DeliverWhenFull(sink);
 }
 
 void WriteDivisionBegin(ControlFileSink& sink, const GroupRecord& group) {
@@ -85,6 +109,7 @@ void WriteControlFile(RunState& run, ControlFileSink& sink,
 
   // Groups pair with the letters by position: the k-th change of letter in
   // the sorted areas, skipped areas included, takes the k-th group.
+  const AreaBlockTexts blockTexts = MakeAreaBlockTexts();
   std::size_t divisionIndex = 0;
   std::size_t openDivision = 0;  // 0: no division open
   std::string_view previousName;
@@ -106,7 +131,8 @@ void WriteControlFile(RunState& run, ControlFileSink& sink,
         WriteDivisionBegin(sink, *group);
         openDivision = divisionIndex;
       }
-      WriteAreaBlock(sink, area, *group, run.settings.groupLetterMode);
+      WriteAreaBlock(sink, blockTexts, area, *group,
+                     run.settings.groupLetterMode);
     }
     previousName = area.name;
     entry = nullptr;
