@@ -72,14 +72,13 @@ compare() {  # label, expected file (may be empty: must be empty), actual,
              # "as-is" for a file the run must leave as it was
   local want=$2
   [ -n "$want" ] || want=/dev/null
+  local edit="s/@VERSION@/$version/g"
   if [ "$build" = unix ] && [ "${4:-}" != as-is ] &&
      [[ $want != "$case_dir/expected_unix/"* ]]; then
-    sed "s/@VERSION@/$version/g; s/\r\$//" "$want" > "$work.want"
-    want=$work.want
-  elif grep -q '@VERSION@' "$want" 2>/dev/null; then
-    sed "s/@VERSION@/$version/g" "$want" > "$work.want"
-    want=$work.want
+    edit="$edit; s/\r\$//"
   fi
+  sed "$edit" "$want" > "$work.want"
+  want=$work.want
   if ! cmp -s "$want" "$3"; then
     echo "--- $1 differs (expected | actual):"
     diff <(od -An -c "$want") <(od -An -c "$3") | head -40

@@ -113,7 +113,7 @@ void WriteControlFile(RunState& run, ControlFileSink& sink,
   std::size_t divisionIndex = 0;
   std::size_t openDivision = 0;  // 0: no division open
   std::string_view previousName;
-  for (AreaRecord*& entry : run.areaTable) {
+  for (const AreaRecord* entry : run.areaTable) {
     const AreaRecord& area = *entry;
     if (previousName.empty() || area.name.empty() ||
         area.name[0] != previousName[0]) {
@@ -135,7 +135,6 @@ void WriteControlFile(RunState& run, ControlFileSink& sink,
                      run.settings.groupLetterMode);
     }
     previousName = area.name;
-    entry = nullptr;
   }
   if (openDivision != 0) WriteDivisionEnd(sink);
 

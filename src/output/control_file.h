@@ -30,7 +30,7 @@ bool IsExcludedArea(const AreaRecord& area,
 // block per area that is written. A division opens at its first written area
 // and is always closed. An excluded area, and one whose letter has no group,
 // is skipped: `report` gets its console line "<tag> Skipped !".
-// Every record and table of `run` is released on the way.
+// Every record and table of `run` is released once the last line is written.
 void WriteControlFile(RunState& run, ControlFileSink& sink,
                       const std::function<void(const std::string&)>& report);
 

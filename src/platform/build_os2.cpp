@@ -1,19 +1,11 @@
-// The OS/2 build: 32-bit counters, whole paths, CR LF line ends, and the
-// run-time error report on standard error (flat_report.cpp).
+// The OS/2 build: the 32-bit profile (flat_build.cpp) with CR LF line ends.
 
-#include "platform/build_profile.h"
+#include "platform/flat_build.h"
 
 namespace tarvelo {
 
 const BuildProfile& ThisBuild() {
-  static const BuildProfile profile{
-      .version = "0.7a",
-      .pathCharLimit = 0,
-      .counterLimit = 2147483647,
-      .lineEnd = "\r\n",
-      .breakEndsWith255 = false,
-      .runtimeReportOnStandardOutput = false,
-  };
+  static const BuildProfile profile = FlatBuildProfile("\r\n");
   return profile;
 }
 

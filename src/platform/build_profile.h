@@ -4,7 +4,7 @@
 // What sets one build of the program apart from the others. Each build has
 // one source file that defines ThisBuild (build_dos.cpp, build_os2.cpp,
 // build_unix.cpp), chosen by the build system, and takes its run-time error
-// report from its own file or from flat_report.cpp; no other file asks which
+// report from its own file or from flat_build.cpp; no other file asks which
 // build it is.
 
 #include <cstddef>

@@ -2,19 +2,12 @@
 // lines and the lines of the control file end in LF alone, because the
 // BBS's control file compiler there reads nothing else.
 
-#include "platform/build_profile.h"
+#include "platform/flat_build.h"
 
 namespace tarvelo {
 
 const BuildProfile& ThisBuild() {
-  static const BuildProfile profile{
-      .version = "0.7a",
-      .pathCharLimit = 0,
-      .counterLimit = 2147483647,
-      .lineEnd = "\n",
-      .breakEndsWith255 = false,
-      .runtimeReportOnStandardOutput = false,
-  };
+  static const BuildProfile profile = FlatBuildProfile("\n");
   return profile;
 }
 

@@ -100,6 +100,10 @@ std::uint64_t HashTag(std::string_view text) {
   return hash ^ (hash >> 33);
 }
 
+std::size_t FilterBit(const TagIndex& index, std::uint64_t hash) {
+  return (hash >> 32) & index.filterMask;
+}
+
 TagIndex IndexTags(const RunState& run) {
   TagIndex index;
   std::size_t capacity = 16;
@@ -121,7 +125,7 @@ TagIndex IndexTags(const RunState& run) {
     }
     std::string_view tag = run.areaTable[i]->tag;
     std::uint64_t hash = hashes[i];
-    std::size_t bit = (hash >> 32) & index.filterMask;
+    std::size_t bit = FilterBit(index, hash);
     index.filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
     for (std::size_t at = hash & index.mask;; at = (at + 1) & index.mask) {
       TagIndex::Slot& slot = index.slots[at];
@@ -137,10 +141,6 @@ TagIndex IndexTags(const RunState& run) {
     }
   }
   return index;
-}
-
-std::size_t FilterBit(const TagIndex& index, std::uint64_t hash) {
-  return (hash >> 32) & index.filterMask;
 }
 
 // Asks the memory for what FindFirstArea will read for `hash`, so that the
