@@ -1,6 +1,7 @@
 #ifndef TARVELO_DRIVER_FILE_CHANNEL_H_
 #define TARVELO_DRIVER_FILE_CHANNEL_H_
 
+#include <optional>
 #include <string>
 
 #include "platform/system.h"
@@ -17,6 +18,11 @@ InputFile OpenInputFile(const std::string& path);
 // Creates the control file or empties it; an empty path is standard output.
 // Fails like OpenInputFile.
 OutputFile CreateOutputFile(const std::string& path);
+
+// The bytes of the regular file at `path`, or nothing when there is none (or
+// the path names a device or a pipe). A file that is there but cannot be
+// opened fails like OpenInputFile.
+std::optional<std::string> ReadPreviousFile(const std::string& path);
 
 // A line source on an open input file.
 LineSource LineSourceFromFile(InputFile& file);

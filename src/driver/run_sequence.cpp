@@ -2,10 +2,13 @@
 
 #include "driver/file_channel.h"
 #include "model/run_state.h"
+#include "output/areas_toml.h"
 #include "output/control_file.h"
 #include "output/ordering.h"
+#include "output/written_file.h"
 #include "platform/system.h"
 #include "readers/area_list.h"
+#include "readers/areas_toml.h"
 #include "readers/converter_config.h"
 #include "readers/squish_config.h"
 
@@ -27,16 +30,58 @@ std::optional<std::string> FirstCommandWord(
 
 namespace {
 
-void WriteOutputPhase(RunState& run) {
-  WriteProgressLine("Writing ", run.settings.controlFilePath);
-  OutputFile file = CreateOutputFile(run.settings.controlFilePath);
-  ControlFileSink sink{[&file](std::string_view bytes) {
-                         WriteToFile(file, bytes.data(), bytes.size());
-                       },
-                       {}};
-  WriteControlFile(run, sink,
-                   [](const std::string& line) { WriteConsoleLine(line); });
+// The divisions the run owns in an areas.toml: those of every group of its
+// configuration, whether or not any of the group's areas is written.
+std::vector<std::string_view> OwnedDivisionKeys(const RunState& run) {
+  std::vector<std::string_view> keys;
+  for (const auto& group : run.groupTable) keys.push_back(group->description);
+  return keys;
+}
+
+std::vector<std::string_view> WrittenTags(const WrittenFile& file) {
+  std::vector<std::string_view> tags;
+  tags.reserve(file.areas.size());
+  for (const AreaRecord* area : file.areas) tags.push_back(area->tag);
+  return tags;
+}
+
+// Writes the control file, or the fork's areas.toml when the path asks for
+// it; returns the exit code.
+int WriteOutputPhase(const RunState& run) {
+  const std::string& path = run.settings.controlFilePath;
+  WriteProgressLine("Writing ", path);
+  const WrittenFile written = DecideWrittenFile(run);
+  const bool toml = IsAreasTomlPath(path);
+  KeptAreasToml kept;
+  if (toml) {
+    if (std::optional<std::string> previous = ReadPreviousFile(path)) {
+      kept = ReadKeptAreasToml(*previous, OwnedDivisionKeys(run),
+                               WrittenTags(written));
+    }
+    // The sysop's areas could not be told from ours: better no new file.
+    if (kept.badLine != 0) {
+      WriteConsoleLine(path + ", line " + std::to_string(kept.badLine) +
+                       ": not a table, key = value or comment line; " +
+                       "the file is left as it was");
+      return 1;
+    }
+  }
+
+  OutputFile file = CreateOutputFile(path);
+  for (std::string_view tag : written.skippedTags) {
+    WriteConsoleLine(std::string(tag) + " Skipped !");
+  }
+  OutputSink sink{[&file](std::string_view bytes) {
+                    WriteToFile(file, bytes.data(), bytes.size());
+                  },
+                  {}};
+  if (toml) {
+    WriteAreasToml(written, kept.text, sink);
+  } else {
+    WriteControlFile(written, sink);
+  }
   CloseOutputFile(file);
+  return 0;
 }
 
 }  // namespace
@@ -66,8 +111,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
     WriteConsoleLine(warning);
   }
 
-  WriteOutputPhase(run);
-  return 0;
+  return WriteOutputPhase(run);
 }
 
 }  // namespace tarvelo

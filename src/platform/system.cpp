@@ -170,6 +170,11 @@ void CloseInputFile(InputFile& file) {
   file.fd = -1;
 }
 
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 int CreateFileForWriting(const std::string& path, OutputFile& file) {
   file = OutputFile{};
   if (path.empty()) {

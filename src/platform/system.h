@@ -50,6 +50,9 @@ std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room);
 
 void CloseInputFile(InputFile& file);
 
+// True when `path` names a regular file (through a symbolic link too).
+bool IsRegularFile(const std::string& path);
+
 struct OutputFile {
   int fd = -1;
   // A regular file is written under a temporary name beside it and renamed

@@ -1,8 +1,10 @@
 #include "support/in_memory_run.h"
 
 #include "model/run_state.h"
+#include "output/areas_toml.h"
 #include "output/control_file.h"
 #include "output/ordering.h"
+#include "output/written_file.h"
 #include "readers/area_list.h"
 #include "readers/converter_config.h"
 #include "readers/squish_config.h"
@@ -25,12 +27,18 @@ InMemoryRunResult RunInMemory(std::string_view config,
   SortAreas(run);
   std::string warning = NumberAreas(run);
   if (!warning.empty()) result.console += warning + "\n";
-  ControlFileSink sink{
+  WrittenFile written = DecideWrittenFile(run);
+  for (std::string_view tag : written.skippedTags) {
+    result.console += std::string(tag) + " Skipped !\n";
+  }
+  OutputSink sink{
       [&result](std::string_view bytes) { result.controlFile.append(bytes); },
       {}};
-  WriteControlFile(run, sink, [&result](const std::string& line) {
-    result.console += line + "\n";
-  });
+  WriteControlFile(written, sink);
+  sink.deliver = [&result](std::string_view bytes) {
+    result.areasToml.append(bytes);
+  };
+  WriteAreasToml(written, "", sink);
   return result;
 }
 

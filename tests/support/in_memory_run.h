@@ -8,7 +8,8 @@ namespace tarvelo {
 
 struct InMemoryRunResult {
   std::string controlFile;
-  std::string console;  // the warning and skipped-area lines, LF-separated
+  std::string areasToml;  // the same run written as the fork's areas.toml
+  std::string console;    // the warning and skipped-area lines, LF-separated
 };
 
 // Runs every phase after the opens, in the driver's order, on three texts

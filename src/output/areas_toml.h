@@ -1,0 +1,34 @@
+#ifndef TARVELO_OUTPUT_AREAS_TOML_H_
+#define TARVELO_OUTPUT_AREAS_TOML_H_
+
+// The message areas as the BBS's next-generation fork reads them from its
+// config/areas/msg/areas.toml, in the form its own editor writes: all
+// [[division]] tables, then all [[area]] tables, each after a blank line,
+// every key in the editor's order, strings in double quotes, LF line ends.
+
+#include <string>
+#include <string_view>
+
+#include "output/output_sink.h"
+#include "output/written_file.h"
+
+namespace tarvelo {
+
+// True when `path` names the fork's area file: it ends in ".toml", in any
+// case.
+bool IsAreasTomlPath(std::string_view path);
+
+// `text` as a TOML basic string, quotes included, as the fork reads it back:
+// "\\", "\"", "\t", "\r" and "\n" escaped; any other byte below 32, and 127,
+// made a blank (the fork reads no \u escapes); bytes above 127 as they are.
+std::string TomlString(std::string_view text);
+
+// Writes the header comment, then `keptText` (the sysop's own tables from the
+// previous file, as ReadKeptAreasToml gives them), then the divisions and
+// areas of `file`.
+void WriteAreasToml(const WrittenFile& file, std::string_view keptText,
+                    OutputSink& sink);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_OUTPUT_AREAS_TOML_H_

@@ -1,0 +1,76 @@
+#include "output/written_file.h"
+
+#include "platform/build_profile.h"
+
+namespace tarvelo {
+
+bool IsExcludedArea(const AreaRecord& area,
+                    const std::vector<std::string>& excludeTable) {
+  if (area.path == kAreaNotFound) return true;
+  for (const std::string& entry : excludeTable) {
+    if (!entry.empty() && entry.back() == '*') {
+      // Only the first characters count: B07* rules out every B area.
+      if (!area.name.empty() && area.name[0] == entry[0]) return true;
+    } else if (area.name == entry) {
+      return true;
+    }
+  }
+  return false;
+}
+
+WrittenFile DecideWrittenFile(const RunState& run) {
+  WrittenFile file;
+  file.groupLetterMode = run.settings.groupLetterMode;
+  std::size_t divisionIndex = 0;
+  std::size_t openDivision = 0;  // 0: no division open
+  std::string_view previousName;
+  for (const AreaRecord* area : run.areaTable) {
+    if (previousName.empty() || area->name.empty() ||
+        area->name[0] != previousName[0]) {
+      ++divisionIndex;
+    }
+    previousName = area->name;
+    const GroupRecord* group = divisionIndex <= run.groupTable.size()
+                                   ? run.groupTable[divisionIndex - 1].get()
+                                   : nullptr;
+    // A letter without a group has no access text and no division to go in.
+    if (!group || IsExcludedArea(*area, run.excludeTable)) {
+      file.skippedTags.push_back(area->tag);
+      continue;
+    }
+    if (openDivision != divisionIndex) {
+      if (!file.divisions.empty()) {
+        file.divisions.back().endArea = file.areas.size();
+      }
+      file.divisions.push_back({group, file.areas.size(), 0});
+      openDivision = divisionIndex;
+    }
+    file.areas.push_back(area);
+  }
+  if (!file.divisions.empty())
+    file.divisions.back().endArea = file.areas.size();
+  return file;
+}
+
+std::string CreatedByText() {
+  return std::string("This list was created by TARVELO ") +
+         ThisBuild().version + " - echomail area list converter";
+}
+
+std::string_view WrittenAreaName(const AreaRecord& area, bool groupLetterMode) {
+  std::string_view name = area.name;
+  if (!groupLetterMode && !name.empty()) name.remove_prefix(1);
+  return name;
+}
+
+std::string_view AreaAccessText(const AreaRecord& area,
+                                const GroupRecord& group, std::string& joined) {
+  if (area.access.empty()) return group.groupAccess;
+  if (area.access[0] == '/') {
+    joined.assign(group.groupAccess).append(area.access);
+    return std::string_view(joined).substr(0, kAreaTextMax);
+  }
+  return area.access;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,46 @@
+#ifndef TARVELO_READERS_AREAS_TOML_H_
+#define TARVELO_READERS_AREAS_TOML_H_
+
+// The previous areas.toml of the BBS's next-generation fork, read for what
+// the sysop keeps in it: the divisions and areas that this program does not
+// write, and any other table. Lines are read as the fork reads them: a "#"
+// outside a string starts a comment, blanks around a line do not count, and
+// each line is a table header ("[name]" or "[[name]]"), a "key = value", or
+// nothing (a comment or a blank line).
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvelo {
+
+struct KeptAreasToml {
+  // The kept text, ready to follow the new file's header line: other lines
+  // from before the first table, then each kept table after a blank line,
+  // with the comments right above it and its own lines byte for byte.
+  std::string text;
+  // The number (from 1) of the first line that is none of the above; 0 when
+  // every line is one of them. The file is then not read any further.
+  std::size_t badLine = 0;
+};
+
+// Reads `previous`. A [[division]] table is kept unless its key is one of
+// `ownedKeys`; an [[area]] table is kept unless its division is one of
+// `ownedKeys` or its tag one of `writtenTags`; every other table is kept.
+// Keys and tags are compared as the fork compares them, without regard to
+// the case of the letters A to Z. The header line of an earlier run is not
+// kept: the new file has its own.
+KeptAreasToml ReadKeptAreasToml(
+    std::string_view previous, const std::vector<std::string_view>& ownedKeys,
+    const std::vector<std::string_view>& writtenTags);
+
+// The value of a "key = value" line's value text as the fork reads it: a
+// string in double quotes with its escapes undone (\n \r \t \a \b \f \\ \"
+// and \xHH; any other escaped character stands for itself), or else the
+// text as it stands.
+std::string TomlValueText(std::string_view value);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_READERS_AREAS_TOML_H_
