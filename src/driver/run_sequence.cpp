@@ -61,8 +61,8 @@ int WriteOutputPhase(const RunState& run) {
     // The sysop's areas could not be told from ours: better no new file.
     if (kept.badLine != 0) {
       WriteConsoleLine(path + ", line " + std::to_string(kept.badLine) +
-                       ": not a table, key = value or comment line; " +
-                       "the file is left as it was");
+                       ": not a table header, key = value, comment or blank " +
+                       "line; the file is left as it was");
       return 1;
     }
   }

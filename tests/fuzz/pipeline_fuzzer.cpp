@@ -1,7 +1,9 @@
 // Runs the whole job in memory on one input split into the three files at
 // the markers "\x1e\x1e": configuration, area list, tosser configuration.
 // Besides the sanitizers' findings it checks what the BBS relies on: the
-// header comes first, and divisions and area blocks always pair up.
+// header comes first, divisions and area blocks always pair up, and the same
+// run written as the fork's areas.toml is TOML (read by a real parser) with
+// as many divisions and areas as the control file.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "readers/areas_toml.h"
 #include "support/in_memory_run.h"
+#include "support/written_forms.h"
 
 namespace {
 
@@ -35,6 +39,8 @@ std::string_view NextPart(std::string_view& rest) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   std::string_view rest(reinterpret_cast<const char*>(data), size);
+  // The same bytes as a previous areas.toml: any of them may stand there.
+  tarvelo::ReadKeptAreasToml(rest, {"Lokal"}, {"FIDO.GER"});
   std::string_view config = NextPart(rest);
   std::string_view areas = NextPart(rest);
   std::string_view tosser = rest;
@@ -47,6 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     std::abort();
   }
   if (Count(out, "\r\nMsgarea ") != Count(out, "\r\nEnd Msgarea\r\n")) {
+    std::abort();
+  }
+  std::string error;
+  tarvelo::FormContent toml =
+      tarvelo::ReadAreasTomlForm(result.areasToml, error);
+  if (!error.empty()) std::abort();
+  if (toml.divisions.size() != Count(out, "\r\nMsgDivisionBegin ") ||
+      toml.areas.size() != Count(out, "\r\nMsgarea ")) {
     std::abort();
   }
   return 0;

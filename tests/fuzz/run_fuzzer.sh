@@ -11,7 +11,8 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined \
   "$src"/src/model/*.cpp "$src"/src/readers/*.cpp \
   "$src"/src/output/*.cpp "$src"/src/platform/build_os2.cpp \
   "$src"/src/platform/flat_build.cpp \
-  "$src"/tests/support/in_memory_run.cpp "$src"/tests/fuzz/pipeline_fuzzer.cpp \
+  "$src"/tests/support/in_memory_run.cpp "$src"/tests/support/written_forms.cpp \
+  "$src"/tests/fuzz/pipeline_fuzzer.cpp \
   -o "$work/pipeline_fuzzer"
 
 # One seed per case: its configuration, area list and tosser configuration.
