@@ -1,11 +1,14 @@
 #include "driver/run_sequence.h"
 
+#include "driver/command_line.h"
 #include "driver/file_channel.h"
 #include "model/run_state.h"
 #include "output/areas_toml.h"
 #include "output/control_file.h"
 #include "output/ordering.h"
+#include "output/written_check.h"
 #include "output/written_file.h"
+#include "platform/build_profile.h"
 #include "platform/system.h"
 #include "readers/area_list.h"
 #include "readers/areas_toml.h"
@@ -14,21 +17,9 @@
 
 namespace tarvelo {
 
-std::optional<std::string> FirstCommandWord(
-    const std::vector<std::string>& arguments) {
-  std::string tail;
-  for (const std::string& argument : arguments) tail += argument + ' ';
-  std::size_t start = 0;
-  while (start < tail.size() && static_cast<unsigned char>(tail[start]) <= 32) {
-    ++start;
-  }
-  if (start == tail.size()) return std::nullopt;
-  std::size_t end = start;
-  while (end < tail.size() && static_cast<unsigned char>(tail[end]) > 32) ++end;
-  return tail.substr(start, end - start);
-}
-
 namespace {
+
+constexpr int kUsageError = 2;
 
 // The divisions the run owns in an areas.toml: those of every group of its
 // configuration, whether or not any of the group's areas is written.
@@ -45,14 +36,17 @@ std::vector<std::string_view> WrittenTags(const WrittenFile& file) {
   return tags;
 }
 
+constexpr int kCheckWarned = 3;
+
 // Writes the control file, or the fork's areas.toml when the path asks for
-// it; returns the exit code.
-int WriteOutputPhase(const RunState& run) {
+// it, and checks what it wrote; with `checkOnly`, decides and checks without
+// writing. Returns the exit code.
+int WriteOutputPhase(const RunState& run, bool checkOnly) {
   const std::string& path = run.settings.controlFilePath;
   WriteProgressLine("Writing ", path);
   const WrittenFile written = DecideWrittenFile(run);
   const bool toml = IsAreasTomlPath(path);
-  KeptAreasToml kept;
+  KeptTables kept;
   if (toml) {
     if (std::optional<std::string> previous = ReadPreviousFile(path)) {
       kept = ReadKeptAreasToml(*previous, OwnedDivisionKeys(run),
@@ -67,28 +61,54 @@ int WriteOutputPhase(const RunState& run) {
     }
   }
 
-  OutputFile file = CreateOutputFile(path);
+  std::optional<OutputFile> file;
+  if (!checkOnly) file = CreateOutputFile(path);
   for (std::string_view tag : written.skippedTags) {
     WriteConsoleLine(std::string(tag) + " Skipped !");
   }
-  OutputSink sink{[&file](std::string_view bytes) {
-                    WriteToFile(file, bytes.data(), bytes.size());
-                  },
-                  {}};
-  if (toml) {
-    WriteAreasToml(written, kept.text, sink);
-  } else {
-    WriteControlFile(written, sink);
+  if (file) {
+    OutputSink sink{[&file](std::string_view bytes) {
+                      WriteToFile(*file, bytes.data(), bytes.size());
+                    },
+                    {}};
+    if (toml) {
+      WriteAreasToml(written, kept.text, sink);
+    } else {
+      WriteControlFile(written, sink);
+    }
+    CloseOutputFile(*file);
   }
-  CloseOutputFile(file);
-  return 0;
+
+  std::vector<std::string> warnings = CheckWrittenFile(
+      written, toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile, kept,
+      path);
+  for (const std::string& warning : warnings) WriteConsoleLine(warning);
+  return checkOnly && !warnings.empty() ? kCheckWarned : 0;
 }
 
 }  // namespace
 
 int RunConverter(const std::vector<std::string>& arguments) {
+  const CommandLine command = ReadCommandLine(arguments);
+  switch (command.action) {
+    case CommandLine::Action::kHelp:
+      WriteStandardOutput(UsageText());
+      return 0;
+    case CommandLine::Action::kVersion:
+      WriteStandardOutput(VersionText());
+      return 0;
+    case CommandLine::Action::kUnknownOption:
+      WriteConsoleLine(std::string(ThisBuild().programName) +
+                       ": unknown option " + command.unknownOption);
+      WriteConsoleText(UsageText());
+      return kUsageError;
+    case CommandLine::Action::kRun:
+    case CommandLine::Action::kCheck:
+      break;
+  }
+
   ClearConsoleScreen();
-  std::optional<std::string> configPath = FirstCommandWord(arguments);
+  std::optional<std::string> configPath = FirstCommandWord(command.words);
   if (!configPath) {
     WriteConsoleLine("Aufruf mit : Tarvelo Pfad+Name_Der_CFG");
     return 1;
@@ -111,7 +131,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
     WriteConsoleLine(warning);
   }
 
-  return WriteOutputPhase(run);
+  return WriteOutputPhase(run, command.action == CommandLine::Action::kCheck);
 }
 
 }  // namespace tarvelo

@@ -16,6 +16,8 @@ const BuildProfile& ThisBuild() {
       .lineEnd = "\r\n",
       .breakEndsWith255 = true,
       .runtimeReportOnStandardOutput = true,
+      .unixOptions = false,
+      .programName = "tarvelo-dos",
   };
   return profile;
 }

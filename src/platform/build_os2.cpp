@@ -5,7 +5,8 @@
 namespace tarvelo {
 
 const BuildProfile& ThisBuild() {
-  static const BuildProfile profile = FlatBuildProfile("\r\n");
+  static const BuildProfile profile =
+      FlatBuildProfile("\r\n", false, "tarvelo-os2");
   return profile;
 }
 

@@ -30,6 +30,11 @@ struct BuildProfile {
   bool breakEndsWith255;
   // The run-time error report goes to standard output (else standard error).
   bool runtimeReportOnStandardOutput;
+  // The command line takes the options Unix users expect (--help,
+  // --version, --check, --); the DOS and OS/2 builds read their one word.
+  bool unixOptions;
+  // The executable's name in the usage and version texts.
+  const char* programName;
 };
 
 const BuildProfile& ThisBuild();

@@ -1,13 +1,14 @@
 // The build for the BBS's Unix ports: the OS/2 build, except that console
 // lines and the lines of the control file end in LF alone, because the
-// BBS's control file compiler there reads nothing else.
+// BBS's control file compiler there reads nothing else, and that the command
+// line takes the options Unix users expect.
 
 #include "platform/flat_build.h"
 
 namespace tarvelo {
 
 const BuildProfile& ThisBuild() {
-  static const BuildProfile profile = FlatBuildProfile("\n");
+  static const BuildProfile profile = FlatBuildProfile("\n", true, "tarvelo");
   return profile;
 }
 

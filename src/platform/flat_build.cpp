@@ -7,7 +7,8 @@
 
 namespace tarvelo {
 
-BuildProfile FlatBuildProfile(const char* lineEnd) {
+BuildProfile FlatBuildProfile(const char* lineEnd, bool unixOptions,
+                              const char* programName) {
   return {
       .version = "0.7a",
       .pathCharLimit = 0,
@@ -15,6 +16,8 @@ BuildProfile FlatBuildProfile(const char* lineEnd) {
       .lineEnd = lineEnd,
       .breakEndsWith255 = false,
       .runtimeReportOnStandardOutput = false,
+      .unixOptions = unixOptions,
+      .programName = programName,
   };
 }
 

@@ -1,8 +1,8 @@
 #ifndef TARVELO_PLATFORM_FLAT_BUILD_H_
 #define TARVELO_PLATFORM_FLAT_BUILD_H_
 
-// What the 32-bit builds (OS/2 and Unix) share; they differ only in the line
-// end.
+// What the 32-bit builds (OS/2 and Unix) share; they differ in the line end
+// and the command line.
 
 #include "platform/build_profile.h"
 
@@ -10,7 +10,8 @@ namespace tarvelo {
 
 // Version 0.7a, whole paths, 32-bit counters, the interrupt ending the
 // process as usual, the run-time error report on standard error.
-BuildProfile FlatBuildProfile(const char* lineEnd);
+BuildProfile FlatBuildProfile(const char* lineEnd, bool unixOptions,
+                              const char* programName);
 
 }  // namespace tarvelo
 

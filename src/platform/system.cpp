@@ -125,6 +125,14 @@ void WriteConsoleLine(std::string_view text) {
   WriteAll(STDERR_FILENO, line.data(), line.size());
 }
 
+void WriteConsoleText(std::string_view text) {
+  WriteAll(STDERR_FILENO, text.data(), text.size());
+}
+
+void WriteStandardOutput(std::string_view text) {
+  WriteAll(STDOUT_FILENO, text.data(), text.size());
+}
+
 void WriteRuntimeErrorReport(int number, FailurePoint location) {
   std::string line = RuntimeErrorReportText(number, location);
   line += ThisBuild().lineEnd;

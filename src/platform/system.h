@@ -32,6 +32,13 @@ void ClearConsoleScreen();
 // Writes one console line (to standard error) with the build's line end.
 void WriteConsoleLine(std::string_view text);
 
+// Writes `text` as it stands to the console (standard error).
+void WriteConsoleText(std::string_view text);
+
+// Writes `text` as it stands to standard output (the usage and version texts
+// that a user asked for).
+void WriteStandardOutput(std::string_view text);
+
 // Writes the run-time error report in the build's form to its stream.
 void WriteRuntimeErrorReport(int number, FailurePoint location);
 

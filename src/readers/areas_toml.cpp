@@ -1,6 +1,7 @@
 #include "readers/areas_toml.h"
 
 #include <unordered_set>
+#include <utility>
 
 namespace tarvelo {
 namespace {
@@ -105,7 +106,7 @@ std::unordered_set<std::string> FoldedSet(
   return set;
 }
 
-// The folded value of `key` in the table whose lines are [first, end): the
+// The value of `key` in the table whose lines are [first, end): the
 // last line with that key counts, as the fork lets a later line replace an
 // earlier one.
 std::string TableValue(const std::vector<TomlLine>& lines, std::size_t first,
@@ -113,7 +114,7 @@ std::string TableValue(const std::vector<TomlLine>& lines, std::size_t first,
   std::string value;
   for (std::size_t i = first; i < end; ++i) {
     if (lines[i].kind == LineKind::kKeyValue && lines[i].name == key) {
-      value = FoldCase(TomlValueText(lines[i].value));
+      value = TomlValueText(lines[i].value);
     }
   }
   return value;
@@ -184,10 +185,10 @@ std::string TomlValueText(std::string_view value) {
   return text;
 }
 
-KeptAreasToml ReadKeptAreasToml(
-    std::string_view previous, const std::vector<std::string_view>& ownedKeys,
-    const std::vector<std::string_view>& writtenTags) {
-  KeptAreasToml kept;
+KeptTables ReadKeptAreasToml(std::string_view previous,
+                             const std::vector<std::string_view>& ownedKeys,
+                             const std::vector<std::string_view>& writtenTags) {
+  KeptTables kept;
   std::vector<TomlLine> lines;
   std::vector<std::size_t> headers;
   for (std::size_t at = 0; at < previous.size();) {
@@ -239,9 +240,14 @@ KeptAreasToml ReadKeptAreasToml(
     bool isArrayTable = Trim(StripComment(lines[header].raw)).starts_with("[[");
     bool keep = true;
     if (isArrayTable && name == "division") {
-      keep = !owned.contains(TableValue(lines, header + 1, end, "key"));
+      std::string key = TableValue(lines, header + 1, end, "key");
+      keep = !owned.contains(FoldCase(key));
+      if (keep) kept.divisionKeys.push_back(key);
     } else if (isArrayTable && name == "area") {
-      if (owned.contains(TableValue(lines, header + 1, end, "division"))) {
+      KeptAreaRecord area{TableValue(lines, header + 1, end, "tag"),
+                          TableValue(lines, header + 1, end, "division"),
+                          TableValue(lines, header + 1, end, "path")};
+      if (owned.contains(FoldCase(area.division))) {
         keep = false;
       } else {
         // Built on the first area that needs it: most files hold none.
@@ -249,8 +255,9 @@ KeptAreasToml ReadKeptAreasToml(
           written = FoldedSet(writtenTags);
           writtenKnown = true;
         }
-        keep = !written.contains(TableValue(lines, header + 1, end, "tag"));
+        keep = !written.contains(FoldCase(area.tag));
       }
+      if (keep) kept.areas.push_back(std::move(area));
     }
     if (!keep) continue;
     kept.text += '\n';

@@ -13,27 +13,20 @@
 #include <string_view>
 #include <vector>
 
-namespace tarvelo {
+#include "model/kept_tables.h"
 
-struct KeptAreasToml {
-  // The kept text, ready to follow the new file's header line: other lines
-  // from before the first table, then each kept table after a blank line,
-  // with the comments right above it and its own lines byte for byte.
-  std::string text;
-  // The number (from 1) of the first line that is none of the above; 0 when
-  // every line is one of them. The file is then not read any further.
-  std::size_t badLine = 0;
-};
+namespace tarvelo {
 
 // Reads `previous`. A [[division]] table is kept unless its key is one of
 // `ownedKeys`; an [[area]] table is kept unless its division is one of
 // `ownedKeys` or its tag one of `writtenTags`; every other table is kept.
 // Keys and tags are compared as the fork compares them, without regard to
 // the case of the letters A to Z. The header line of an earlier run is not
-// kept: the new file has its own.
-KeptAreasToml ReadKeptAreasToml(
-    std::string_view previous, const std::vector<std::string_view>& ownedKeys,
-    const std::vector<std::string_view>& writtenTags);
+// kept: the new file has its own. A line of no form the fork reads ends the
+// reading: `badLine` tells which.
+KeptTables ReadKeptAreasToml(std::string_view previous,
+                             const std::vector<std::string_view>& ownedKeys,
+                             const std::vector<std::string_view>& writtenTags);
 
 // The value of a "key = value" line's value text as the fork reads it: a
 // string in double quotes with its escapes undone (\n \r \t \a \b \f \\ \"

@@ -4,6 +4,7 @@
 #include "output/areas_toml.h"
 #include "output/control_file.h"
 #include "output/ordering.h"
+#include "output/written_check.h"
 #include "output/written_file.h"
 #include "readers/area_list.h"
 #include "readers/converter_config.h"
@@ -39,6 +40,13 @@ InMemoryRunResult RunInMemory(std::string_view config,
     result.areasToml.append(bytes);
   };
   WriteAreasToml(written, "", sink);
+  for (WrittenForm form :
+       {WrittenForm::kControlFile, WrittenForm::kAreasToml}) {
+    for (const std::string& line :
+         CheckWrittenFile(written, form, KeptTables(), "areas.toml")) {
+      result.warnings += line + "\n";
+    }
+  }
   return result;
 }
 

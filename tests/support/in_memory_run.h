@@ -10,6 +10,8 @@ struct InMemoryRunResult {
   std::string controlFile;
   std::string areasToml;  // the same run written as the fork's areas.toml
   std::string console;    // the warning and skipped-area lines, LF-separated
+  // What the check says of the control file, then of the areas.toml.
+  std::string warnings;
 };
 
 // Runs every phase after the opens, in the driver's order, on three texts

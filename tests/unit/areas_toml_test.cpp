@@ -201,7 +201,7 @@ TEST(ReadKeptAreasTomlTest, KeepsTheSysopsOwnTablesAndDropsOurs) {
       "\n[[area]]\nname = \"H2\"\ndivision = \"Haus\"\ntag = \"fido.ger\"\n"
       "\n[[area]]\nname = \"T\"\ntag = \"TOP\"\n"
       "\n[settings]\nx = 1\n\n\n";
-  KeptAreasToml kept =
+  KeptTables kept =
       ReadKeptAreasToml(previous, {"Lokal", "FidoNet"}, {"FIDO.GER"});
   EXPECT_EQ(kept.badLine, 0u);
   EXPECT_EQ(kept.text,
@@ -215,8 +215,7 @@ TEST(ReadKeptAreasTomlTest, KeepsTheSysopsOwnTablesAndDropsOurs) {
 
 TEST(ReadKeptAreasTomlTest, ReadingItsOwnFileKeepsNothing) {
   InMemoryRunResult run = RunInMemory(kConfig, kAreaList, kTosser);
-  KeptAreasToml kept =
-      ReadKeptAreasToml(run.areasToml, {"FidoNet", "Lokal"}, {});
+  KeptTables kept = ReadKeptAreasToml(run.areasToml, {"FidoNet", "Lokal"}, {});
   EXPECT_EQ(kept.badLine, 0u);
   EXPECT_EQ(kept.text, "");
   // A second run over the first run's file gives the same file.

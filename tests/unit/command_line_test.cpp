@@ -1,4 +1,4 @@
-#include "driver/run_sequence.h"
+#include "driver/command_line.h"
 
 #include <gtest/gtest.h>
 

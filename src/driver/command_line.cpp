@@ -1,0 +1,80 @@
+#include "driver/command_line.h"
+
+#include "platform/build_profile.h"
+
+namespace tarvelo {
+
+std::optional<std::string> FirstCommandWord(
+    const std::vector<std::string>& arguments) {
+  std::string tail;
+  for (const std::string& argument : arguments) tail += argument + ' ';
+  std::size_t start = 0;
+  while (start < tail.size() && static_cast<unsigned char>(tail[start]) <= 32) {
+    ++start;
+  }
+  if (start == tail.size()) return std::nullopt;
+  std::size_t end = start;
+  while (end < tail.size() && static_cast<unsigned char>(tail[end]) > 32) ++end;
+  return tail.substr(start, end - start);
+}
+
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  std::size_t at = 0;
+  if (ThisBuild().unixOptions) {
+    for (; at < arguments.size(); ++at) {
+      const std::string& argument = arguments[at];
+      if (argument == "--") {
+        ++at;
+        break;
+      }
+      if (argument.size() < 2 || argument[0] != '-') break;
+      if (argument == "--help") {
+        line.action = CommandLine::Action::kHelp;
+        return line;
+      }
+      if (argument == "--version") {
+        line.action = CommandLine::Action::kVersion;
+        return line;
+      }
+      if (argument == "--check") {
+        line.action = CommandLine::Action::kCheck;
+        continue;
+      }
+      line.action = CommandLine::Action::kUnknownOption;
+      line.unknownOption = argument;
+      return line;
+    }
+  }
+  line.words.assign(arguments.begin() + static_cast<std::ptrdiff_t>(at),
+                    arguments.end());
+  return line;
+}
+
+std::string UsageText() {
+  std::string name = ThisBuild().programName;
+  return "Usage: " + name + " [--check] CONFIG\n" +
+         "Writes the BBS's message-area control file (or the next-generation\n"
+         "fork's areas.toml, when MSGAREACTL ends in .toml) from the\n"
+         "configuration file CONFIG, the area list and the tosser's\n"
+         "configuration that CONFIG names.\n"
+         "\n"
+         "  --check    read everything and check what would be written, but\n"
+         "             write nothing; exit 0 when nothing was found, 3 after\n"
+         "             a warning\n"
+         "  --help     show this text\n"
+         "  --version  show the version\n"
+         "  --         end of the options\n"
+         "\n"
+         "The manual page: man " +
+         name + "\n";
+}
+
+std::string VersionText() {
+  return std::string(ThisBuild().programName) + " " + ThisBuild().version +
+         "\n" +
+         "TARVELO, the echomail area list converter; MIT licence, see the "
+         "copyright file.\n";
+}
+
+}  // namespace tarvelo

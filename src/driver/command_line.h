@@ -1,0 +1,39 @@
+#ifndef TARVELO_DRIVER_COMMAND_LINE_H_
+#define TARVELO_DRIVER_COMMAND_LINE_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvelo {
+
+// What the command line asks for.
+struct CommandLine {
+  enum class Action { kRun, kCheck, kHelp, kVersion, kUnknownOption };
+  Action action = Action::kRun;
+  // The words that name the configuration file (the first word counts).
+  std::vector<std::string> words;
+  std::string unknownOption;
+};
+
+// The first word of the command tail that `arguments` make: any character
+// of code 32 or less separates words, and there is no quoting.
+std::optional<std::string> FirstCommandWord(
+    const std::vector<std::string>& arguments);
+
+// Reads `arguments` as the build reads them. The DOS and OS/2 builds take
+// them all as words. The Unix build first takes the options in front of
+// them: --help, --version and --check; "--" ends the options, and the first
+// argument that is no option (or "-" alone) begins the words, so that
+// anything behind the configuration file is passed over as before.
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
+
+// The usage text of --help, lines ended by "\n".
+std::string UsageText();
+
+// The text of --version: name and version, then one line of credit.
+std::string VersionText();
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_DRIVER_COMMAND_LINE_H_
