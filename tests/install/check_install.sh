@@ -7,8 +7,9 @@ prefix=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/tarvelo bin/tarvelo-os2 bin/tarvelo-dos share/man/man1/tarvelo.1 \
-         share/man/man1/tarvelo-os2.1 share/man/man1/tarvelo-dos.1; do
+for f in bin/tarvelo bin/tarvelo-os2 bin/tarvelo-dos share/man/man1/tarvelo.1.gz \
+         share/man/man1/tarvelo-os2.1.gz share/man/man1/tarvelo-dos.1.gz \
+         share/doc/tarvelo/copyright share/doc/tarvelo/changelog.gz; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 for exe in tarvelo tarvelo-os2 tarvelo-dos; do
@@ -16,12 +17,12 @@ for exe in tarvelo tarvelo-os2 tarvelo-dos; do
 done
 
 # The manual page renders without a single warning.
-warnings=$(groff -ww -man -z "$prefix/share/man/man1/tarvelo.1" 2>&1)
+warnings=$(zcat "$prefix/share/man/man1/tarvelo.1.gz" | groff -ww -man -z 2>&1)
 [ -z "$warnings" ] || { echo "groff warns:"; echo "$warnings"; exit 1; }
 # Its other names lead to it.
 for name in tarvelo-os2 tarvelo-dos; do
-  grep -qx '.so man1/tarvelo.1' "$prefix/share/man/man1/$name.1" ||
-    { echo "$name.1 does not lead to tarvelo.1"; exit 1; }
+  [ "$(readlink "$prefix/share/man/man1/$name.1.gz")" = tarvelo.1.gz ] ||
+    { echo "$name.1.gz does not lead to tarvelo.1.gz"; exit 1; }
 done
 
 # The installed Unix build runs and ends its console lines in LF alone.
