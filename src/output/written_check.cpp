@@ -67,6 +67,7 @@ std::vector<std::string_view> Words(std::string_view text) {
 
 // The ";" or "%" that cuts a value, or 0 when it holds neither.
 char Cutter(std::string_view value) {
+  if (value.empty()) return 0;  // an empty view may have no data to search
   const void* semicolon = std::memchr(value.data(), ';', value.size());
   const void* percent = std::memchr(value.data(), '%', value.size());
   if (!semicolon && !percent) return 0;
@@ -76,7 +77,7 @@ char Cutter(std::string_view value) {
 }
 
 bool HasDot(std::string_view text) {
-  return std::memchr(text.data(), '.', text.size()) != nullptr;
+  return !text.empty() && std::memchr(text.data(), '.', text.size()) != nullptr;
 }
 
 bool StartsWithDigit(std::string_view word) {
