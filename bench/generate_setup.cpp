@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   for (int g = 0; g < groups; ++g) {
     std::fprintf(config,
                  "GROUPFLAG %c\r\nGROUPACCESS Normal\r\n"
-                 "GROUPDESC Network %c\r\nORIGIN Generated Mailbox, net %c\r\n",
+                 "GROUPDESC Network%c\r\nORIGIN Generated Mailbox, net %c\r\n",
                  kLetters[g], kLetters[g], kLetters[g]);
     if (g % 2) std::fprintf(config, "EXTRASTYLE HiBit\r\n");
   }

@@ -47,6 +47,14 @@ std::optional<std::string> ReadPreviousFile(const std::string& path) {
   return bytes;
 }
 
+WholeInput ReadWholeInputPhase(const std::string& path) {
+  WriteProgressLine("Reading ", path);
+  InputFile file = OpenInputFile(path);
+  WholeInput input = ReadWholeInput(file);
+  CloseInputFile(file);
+  return input;
+}
+
 LineSource LineSourceFromFile(InputFile& file) {
   return LineSourceFromFill([&file](char* into, std::size_t room) {
     return ReadFromFile(file, into, room);

@@ -30,6 +30,10 @@ LineSource LineSourceFromFile(InputFile& file);
 // Writes the progress line `verb` + path + "..." that precedes every open.
 void WriteProgressLine(const char* verb, const std::string& path);
 
+// Writes the progress line "Reading <path>...", opens the file, reads it
+// whole and closes it.
+WholeInput ReadWholeInputPhase(const std::string& path);
+
 // Writes the progress line "Reading <path>...", opens the file, hands its
 // lines to `read` and closes it.
 template <typename Reader>

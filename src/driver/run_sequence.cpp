@@ -114,17 +114,24 @@ int RunConverter(const std::vector<std::string>& arguments) {
     return 1;
   }
 
+  // The area records view the area list's text: it goes after them.
+  WholeInput areaList;
   RunState run;
   ReadInputPhase(*configPath,
                  [&run](LineSource& in) { ReadConverterConfig(in, run); });
   SortGroups(run);
 
-  ReadInputPhase(run.settings.areaListPath,
-                 [&run](LineSource& in) { ReadAreaList(in, run); });
+  areaList = ReadWholeInputPhase(run.settings.areaListPath);
+  ReadAreaList(areaList.text, run);
   MarkAreasNotFound(run);
 
-  ReadInputPhase(run.settings.squishConfigPath,
-                 [&run](LineSource& in) { ReadSquishConfig(in, run); });
+  {
+    WholeInput tosser = ReadWholeInputPhase(run.settings.squishConfigPath);
+    ReadSquishConfig(tosser.text, run,
+                     [&tosser](std::size_t from, std::size_t to) {
+                       ForgetReadBytes(tosser, from, to);
+                     });
+  }
 
   SortAreas(run);
   if (std::string warning = NumberAreas(run); !warning.empty()) {

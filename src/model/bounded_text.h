@@ -22,6 +22,13 @@ inline void StoreBounded(TextStore& store, std::string_view& field,
   field = KeepText(store, value.substr(0, maxChars));
 }
 
+// The same for a text that stays where it is (in the input it was read
+// from): the view of its first `maxChars` characters.
+inline std::string_view BoundedView(std::string_view value,
+                                    std::size_t maxChars) {
+  return value.substr(0, maxChars);
+}
+
 inline std::string Bounded(std::string_view value, std::size_t maxChars) {
   return std::string(value.substr(0, maxChars));
 }

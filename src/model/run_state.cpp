@@ -15,17 +15,20 @@ void RaiseCounter(Counter& counter) {
 
 namespace {
 // Area records are made in blocks, one allocation for this many records.
-constexpr std::size_t kAreaBlockSize = 4096;
+constexpr std::size_t kAreaBlockSize = 1024;
 }  // namespace
+
+AreaRecord& AppendToAreaBlocks(AreaBlocks& blocks) {
+  // A block never grows past its reserved size, so its records stay put.
+  if (blocks.empty() || blocks.back().size() == kAreaBlockSize) {
+    blocks.emplace_back().reserve(kAreaBlockSize);
+  }
+  return blocks.back().emplace_back();
+}
 
 AreaRecord& AppendAreaRecord(RunState& run) {
   RaiseCounter(run.areaCount);
-  // A block never grows past its reserved size, so its records stay put.
-  if (run.areaBlocks.empty() ||
-      run.areaBlocks.back().size() == kAreaBlockSize) {
-    run.areaBlocks.emplace_back().reserve(kAreaBlockSize);
-  }
-  AreaRecord& area = run.areaBlocks.back().emplace_back();
+  AreaRecord& area = AppendToAreaBlocks(run.areaBlocks);
   run.areaTable.push_back(&area);
   return area;
 }

@@ -9,7 +9,9 @@
 // last value is implicit. Records are reached through the tables' references;
 // the sorts move references, never records. The area records and their texts
 // live in areaBlocks and areaTexts for the whole run; the texts of an area
-// record are views into areaTexts, or constant texts of the program.
+// record are views into areaTexts, into the area list's text (which the
+// reader of the run keeps for as long as the run), or constant texts of the
+// program.
 
 #include <cstddef>
 #include <cstdint>
@@ -68,8 +70,15 @@ struct RunSettings {
 
 using Counter = std::int32_t;
 
+// Area records are made in blocks that never grow past their first size, so
+// that a record stays where it was made.
+using AreaBlocks = std::vector<std::vector<AreaRecord>>;
+
+// Appends a new, empty AreaRecord to `blocks` and returns it.
+AreaRecord& AppendToAreaBlocks(AreaBlocks& blocks);
+
 struct RunState {
-  std::vector<std::vector<AreaRecord>> areaBlocks;
+  AreaBlocks areaBlocks;
   TextStore areaTexts;
   std::vector<AreaRecord*> areaTable;
   Counter areaCount = 0;

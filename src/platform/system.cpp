@@ -3,12 +3,14 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/build_profile.h"
 
@@ -181,6 +183,72 @@ void CloseInputFile(InputFile& file) {
 bool IsRegularFile(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+namespace {
+// Smaller inputs are read: a mapping would cost more than it saves.
+constexpr std::size_t kMapFrom = 4u << 20;
+constexpr std::size_t kReadChunk = 1u << 16;
+}  // namespace
+
+WholeInput::WholeInput(WholeInput&& other) noexcept {
+  *this = std::move(other);
+}
+
+WholeInput& WholeInput::operator=(WholeInput&& other) noexcept {
+  if (this != &other) {
+    if (mapping) ::munmap(mapping, mappingSize);
+    heap = std::move(other.heap);
+    mapping = other.mapping;
+    mappingSize = other.mappingSize;
+    text = mapping ? other.text : std::string_view(heap);
+    other.mapping = nullptr;
+    other.mappingSize = 0;
+    other.text = {};
+  }
+  return *this;
+}
+
+WholeInput::~WholeInput() {
+  if (mapping) ::munmap(mapping, mappingSize);
+}
+
+WholeInput ReadWholeInput(InputFile& file) {
+  WholeInput input;
+  struct stat info {};
+  if (::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::size_t>(info.st_size) >= kMapFrom) {
+    auto size = static_cast<std::size_t>(info.st_size);
+    void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd, 0);
+    if (mapping != MAP_FAILED) {
+      ::madvise(mapping, size, MADV_SEQUENTIAL);
+      input.mapping = mapping;
+      input.mappingSize = size;
+      input.text = std::string_view(static_cast<const char*>(mapping), size);
+      return input;
+    }
+  }
+  // A pipe, a small file, or no mapping to be had: read it to its end.
+  for (;;) {
+    std::size_t had = input.heap.size();
+    input.heap.resize(had + kReadChunk);
+    std::size_t got = ReadFromFile(file, input.heap.data() + had, kReadChunk);
+    input.heap.resize(had + got);
+    if (got == 0) break;
+  }
+  input.text = input.heap;
+  return input;
+}
+
+void ForgetReadBytes(const WholeInput& input, std::size_t from,
+                     std::size_t to) {
+  if (!input.mapping) return;
+  static const auto kPage = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  std::size_t first = (from + kPage - 1) / kPage * kPage;
+  std::size_t last = to / kPage * kPage;
+  if (first >= last) return;
+  ::madvise(static_cast<char*>(input.mapping) + first, last - first,
+            MADV_DONTNEED);
 }
 
 int CreateFileForWriting(const std::string& path, OutputFile& file) {

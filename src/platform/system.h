@@ -57,6 +57,33 @@ std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room);
 
 void CloseInputFile(InputFile& file);
 
+// An input file held whole in memory: a large regular file is mapped (its
+// pages come and go with the system's file cache), anything else is read.
+// The bytes stay valid while the WholeInput lives, also after the file is
+// closed.
+struct WholeInput {
+  std::string_view text;
+  void* mapping = nullptr;
+  std::size_t mappingSize = 0;
+  std::string heap;
+
+  WholeInput() = default;
+  WholeInput(WholeInput&& other) noexcept;
+  WholeInput& operator=(WholeInput&& other) noexcept;
+  WholeInput(const WholeInput&) = delete;
+  WholeInput& operator=(const WholeInput&) = delete;
+  ~WholeInput();
+};
+
+// Reads the open file whole. A read error ends the run with a run-time
+// error.
+WholeInput ReadWholeInput(InputFile& file);
+
+// Tells the system that the bytes [from, to) of `input` are read and need
+// not stay in memory; reading them again later is allowed. Only a mapped
+// input gives memory back.
+void ForgetReadBytes(const WholeInput& input, std::size_t from, std::size_t to);
+
 // True when `path` names a regular file (through a symbolic link too).
 bool IsRegularFile(const std::string& path);
 

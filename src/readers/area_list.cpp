@@ -1,6 +1,8 @@
 #include "readers/area_list.h"
 
 #include "model/bounded_text.h"
+#include "platform/parallel.h"
+#include "readers/input_lines.h"
 #include "readers/keyword.h"
 
 namespace tarvelo {
@@ -26,8 +28,23 @@ std::string_view EntryText(std::string_view entry, std::size_t flagLength) {
   return p == std::string_view::npos ? std::string_view() : entry.substr(p);
 }
 
-// Scans one line (columns are 0-based here) and appends its area.
-void ReadAreaLine(RunState& run, std::string_view line) {
+// The areas of one piece of the list, in file order, with the texts that
+// are not views into the list itself.
+struct AreaListPiece {
+  AreaBlocks blocks;
+  TextStore texts;
+  std::size_t count = 0;
+};
+
+AreaRecord& AppendPieceArea(AreaListPiece& piece) {
+  ++piece.count;
+  return AppendToAreaBlocks(piece.blocks);
+}
+
+// Scans one line (columns are 0-based here) and appends its area. The
+// line's texts are kept as views into it.
+void ReadAreaLine(const RunState& run, AreaListPiece& piece,
+                  std::string_view line) {
   if (line.size() < 8 || UpperCaseText(line.substr(0, 8)) != "ECHOAREA") {
     return;
   }
@@ -73,18 +90,13 @@ void ReadAreaLine(RunState& run, std::string_view line) {
     description = kNoDescription;
   }
 
-  AreaRecord& area = AppendAreaRecord(run);
-  TextStore& texts = run.areaTexts;
-  StoreBounded(texts, area.tag, line.substr(tagStart, tagEnd - tagStart),
-               kAreaTextMax);
-  StoreBounded(texts, area.name, line.substr(groupStart, groupEnd - groupStart),
-               kNameMax);
-  StoreBounded(texts, area.access, access, kAreaTextMax);
-  if (description == kNoDescription) {
-    area.description = kNoDescription;
-  } else {
-    StoreBounded(texts, area.description, description, kAreaTextMax);
-  }
+  AreaRecord& area = AppendPieceArea(piece);
+  area.tag =
+      BoundedView(line.substr(tagStart, tagEnd - tagStart), kAreaTextMax);
+  area.name =
+      BoundedView(line.substr(groupStart, groupEnd - groupStart), kNameMax);
+  StoreBounded(piece.texts, area.access, access, kAreaTextMax);
+  area.description = BoundedView(description, kAreaTextMax);
 }
 
 }  // namespace
@@ -106,10 +118,34 @@ std::string LookUpAreaAccess(const RunState& run, std::string_view flag) {
   return access;
 }
 
-void ReadAreaList(LineSource& in, RunState& run) {
-  while (!AtEndOfInput(in)) {
-    ReadInputLine(in, run.lineBuffer);
-    ReadAreaLine(run, run.lineBuffer);
+void ReadAreaList(std::string_view text, RunState& run) {
+  text = TextBeforeCtrlZ(text);
+  std::vector<std::size_t> starts =
+      LinePieces(text, PhaseThreads(text.size()) * 4);
+  std::vector<AreaListPiece> pieces(starts.size() - 1);
+  ForEachPiece(pieces.size(), PhaseThreads(text.size()), [&](std::size_t p) {
+    std::size_t pos = starts[p];
+    while (pos < starts[p + 1]) {
+      ReadAreaLine(run, pieces[p], TakeInputLine(text, pos));
+    }
+  });
+
+  // Handed back in file order. The counter limit is the one a one-by-one
+  // reading would have met at its area.
+  std::size_t total = run.areaTable.size();
+  for (const AreaListPiece& piece : pieces) total += piece.count;
+  run.areaTable.reserve(total);
+  for (AreaListPiece& piece : pieces) {
+    for (std::vector<AreaRecord>& block : piece.blocks) {
+      for (AreaRecord& area : block) {
+        RaiseCounter(run.areaCount);
+        run.areaTable.push_back(&area);
+      }
+      run.areaBlocks.push_back(std::move(block));
+    }
+    for (auto& textBlock : piece.texts.blocks) {
+      run.areaTexts.blocks.push_back(std::move(textBlock));
+    }
   }
 }
 

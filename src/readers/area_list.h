@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "model/run_state.h"
-#include "readers/line_reader.h"
 
 namespace tarvelo {
 
@@ -22,7 +21,11 @@ inline constexpr const char* kNoDescription = "Keine Beschreibung verfuegbar";
 // The access part's flag is looked up in AccessKeyTable ("/" + key text) and
 // then AccessLevelTable (the level text), the later match winning. Every
 // other line is passed over, and so is an area line without a tag or group.
-void ReadAreaList(LineSource& in, RunState& run);
+//
+// `text` is the whole list; the records' texts are views into it, so it must
+// outlive `run`. A large list is read in pieces on several threads, the
+// areas handed back in file order.
+void ReadAreaList(std::string_view text, RunState& run);
 
 // The access text of an area whose flag text is `flag` (the flag word with
 // the blank that ends it, as the area line gives it).

@@ -1,11 +1,16 @@
 #include "readers/squish_config.h"
 
+#include <atomic>
 #include <cstdint>
+#include <cstring>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "model/bounded_text.h"
+#include "platform/parallel.h"
+#include "readers/input_lines.h"
 #include "readers/keyword.h"
 
 namespace tarvelo {
@@ -34,12 +39,25 @@ void SplitWords(std::string_view line, std::vector<Word>& words) {
   }
 }
 
+char UpperCaseChar(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+
+// Whether `text` is `upperKeyword` in any case of the letters a to z.
+bool IsKeyword(std::string_view text, std::string_view upperKeyword) {
+  if (text.size() != upperKeyword.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (UpperCaseChar(text[i]) != upperKeyword[i]) return false;
+  }
+  return true;
+}
+
 bool FirstWordIsAddress(const std::vector<Word>& words) {
-  return !words.empty() && UpperCaseText(words[0].text) == "ADDRESS";
+  return !words.empty() && IsKeyword(words[0].text, "ADDRESS");
 }
 
 bool IsAreaLine(std::string_view line) {
-  return line.size() >= 8 && UpperCaseText(line.substr(0, 8)) == "ECHOAREA";
+  return line.size() >= 8 && IsKeyword(line.substr(0, 8), "ECHOAREA");
 }
 
 // The address behind "-p" that precedes the origin address's colon, or
@@ -48,7 +66,7 @@ bool IsAreaLine(std::string_view line) {
 std::optional<std::string_view> OwnOriginAddress(std::string_view line) {
   std::size_t colon = line.find(':');
   if (colon != std::string_view::npos && colon > 0) {
-    char before = UpperCaseText(line.substr(colon - 1, 1))[0];
+    char before = UpperCaseChar(line[colon - 1]);
     if (before >= 'A' && before <= 'Z') {
       line = line.substr(colon + 1);
       colon = line.find(':');
@@ -69,30 +87,27 @@ std::optional<std::string_view> OwnOriginAddress(std::string_view line) {
   return line.substr(start, end - start);
 }
 
-// The first area in table order for each tag: the one that a line naming
-// that tag reaches first. Open addressing over slots that hold the tag
-// itself, with a bit filter in front: most words of a tosser line (paths,
-// node numbers) are no tag, and the filter turns them away without touching
-// the table.
-struct TagIndex {
-  struct Slot {
-    std::string_view tag;
-    std::uint32_t hash = 0;
-    std::uint32_t areaPlusOne = 0;  // 0: empty
-  };
-  std::vector<Slot> slots;
-  std::size_t mask = 0;
-  std::vector<std::uint64_t> filter;
-  std::size_t filterMask = 0;
-};
-
+// A hash of a tag that takes its bytes eight at a time; tags often differ
+// in their last characters only, so every bit is mixed into the low ones
+// that pick the slot.
 std::uint64_t HashTag(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (unsigned char c : text) {
-    hash = (hash ^ c) * 1099511628211ull;
+  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
+  std::uint64_t hash = text.size() * kMultiplier;
+  const char* at = text.data();
+  std::size_t left = text.size();
+  while (left >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 29;
+    at += 8;
+    left -= 8;
   }
-  // Tags often differ in their last characters only: mix every bit into
-  // the low ones that pick the slot.
+  if (left > 0) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, left);
+    hash = (hash ^ word) * kMultiplier;
+  }
   hash ^= hash >> 33;
   hash *= 0xff51afd7ed558ccdull;
   hash ^= hash >> 33;
@@ -100,46 +115,80 @@ std::uint64_t HashTag(std::string_view text) {
   return hash ^ (hash >> 33);
 }
 
-std::size_t FilterBit(const TagIndex& index, std::uint64_t hash) {
-  return (hash >> 32) & index.filterMask;
+// The first area in table order for each tag: the one that a line naming
+// that tag reaches first. Open addressing over slots that hold a part of the
+// tag's hash and the area's position, with a bit filter in front: most words
+// of a tosser line (paths, node numbers) are no tag, and the filter turns
+// them away without touching the table. The slots are filled by several
+// threads at once; a slot only ever moves to an earlier area of its tag.
+struct TagIndex {
+  const std::vector<AreaRecord*>* areas = nullptr;
+  std::vector<std::atomic<std::uint64_t>> slots;  // hash << 32 | area + 1
+  std::size_t mask = 0;
+  std::vector<std::atomic<std::uint64_t>> filter;
+  std::size_t filterMask = 0;
+};
+
+std::uint32_t SlotHash(std::uint64_t slot) {
+  return static_cast<std::uint32_t>(slot >> 32);
 }
 
-TagIndex IndexTags(const RunState& run) {
+std::size_t SlotArea(std::uint64_t slot) {
+  return static_cast<std::size_t>(slot & 0xffffffffu) - 1;
+}
+
+std::size_t FilterBit(const TagIndex& index, std::uint64_t hash) {
+  return (hash >> 20) & index.filterMask;
+}
+
+void InsertTag(TagIndex& index, std::size_t area, std::uint64_t hash) {
+  std::size_t bit = FilterBit(index, hash);
+  index.filter[bit / 64].fetch_or(std::uint64_t{1} << (bit % 64),
+                                  std::memory_order_relaxed);
+  const std::vector<AreaRecord*>& areas = *index.areas;
+  auto hash32 = static_cast<std::uint32_t>(hash >> 32);
+  std::uint64_t mine = (std::uint64_t{hash32} << 32) | (area + 1);
+  for (std::size_t at = hash & index.mask;; at = (at + 1) & index.mask) {
+    std::atomic<std::uint64_t>& slot = index.slots[at];
+    std::uint64_t seen = slot.load(std::memory_order_relaxed);
+    for (;;) {
+      if (seen == 0) {
+        if (slot.compare_exchange_weak(seen, mine, std::memory_order_relaxed)) {
+          return;
+        }
+        continue;  // `seen` now holds what another thread put there
+      }
+      if (SlotHash(seen) != hash32 ||
+          areas[SlotArea(seen)]->tag != areas[area]->tag) {
+        break;  // another tag: on to the next slot
+      }
+      // The same tag: the slot keeps the earlier area.
+      if (SlotArea(seen) < area ||
+          slot.compare_exchange_weak(seen, mine, std::memory_order_relaxed)) {
+        return;
+      }
+    }
+  }
+}
+
+TagIndex IndexTags(const RunState& run, std::size_t threads) {
   TagIndex index;
+  index.areas = &run.areaTable;
   std::size_t capacity = 16;
   while (capacity < run.areaTable.size() * 2) capacity <<= 1;
-  index.slots.resize(capacity);
+  index.slots = std::vector<std::atomic<std::uint64_t>>(capacity);
   index.mask = capacity - 1;
   std::size_t filterBits = capacity * 8;
-  index.filter.resize(filterBits / 64);
+  index.filter = std::vector<std::atomic<std::uint64_t>>(filterBits / 64);
   index.filterMask = filterBits - 1;
-  std::vector<std::uint64_t> hashes(run.areaTable.size());
-  for (std::size_t i = 0; i < hashes.size(); ++i) {
-    hashes[i] = HashTag(run.areaTable[i]->tag);
-  }
-  // Slots are reached in no order: ask for them a few areas ahead.
-  constexpr std::size_t kAhead = 16;
-  for (std::size_t i = 0; i < run.areaTable.size(); ++i) {
-    if (i + kAhead < hashes.size()) {
-      __builtin_prefetch(&index.slots[hashes[i + kAhead] & index.mask], 1);
+  constexpr std::size_t kPiece = 1 << 16;
+  std::size_t pieces = (run.areaTable.size() + kPiece - 1) / kPiece;
+  ForEachPiece(pieces, threads, [&](std::size_t piece) {
+    std::size_t end = std::min(run.areaTable.size(), (piece + 1) * kPiece);
+    for (std::size_t area = piece * kPiece; area < end; ++area) {
+      InsertTag(index, area, HashTag(run.areaTable[area]->tag));
     }
-    std::string_view tag = run.areaTable[i]->tag;
-    std::uint64_t hash = hashes[i];
-    std::size_t bit = FilterBit(index, hash);
-    index.filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
-    for (std::size_t at = hash & index.mask;; at = (at + 1) & index.mask) {
-      TagIndex::Slot& slot = index.slots[at];
-      if (slot.areaPlusOne == 0) {
-        slot = {tag, static_cast<std::uint32_t>(hash),
-                static_cast<std::uint32_t>(i + 1)};
-        break;
-      }
-      // A later area with the same tag is never reached.
-      if (slot.hash == static_cast<std::uint32_t>(hash) && slot.tag == tag) {
-        break;
-      }
-    }
-  }
+  });
   return index;
 }
 
@@ -154,22 +203,24 @@ void PrefetchLookUp(const TagIndex& index, std::uint64_t hash) {
 std::size_t FindFirstArea(const TagIndex& index, const Word& word,
                           std::size_t none) {
   std::size_t bit = FilterBit(index, word.hash);
-  if (!(index.filter[bit / 64] & (std::uint64_t{1} << (bit % 64)))) {
+  if (!(index.filter[bit / 64].load(std::memory_order_relaxed) &
+        (std::uint64_t{1} << (bit % 64)))) {
     return none;
   }
+  auto hash32 = static_cast<std::uint32_t>(word.hash >> 32);
   for (std::size_t at = word.hash & index.mask;; at = (at + 1) & index.mask) {
-    const TagIndex::Slot& slot = index.slots[at];
-    if (slot.areaPlusOne == 0) return none;
-    if (slot.hash == static_cast<std::uint32_t>(word.hash) &&
-        slot.tag == word.text) {
-      return slot.areaPlusOne - 1;
+    std::uint64_t slot = index.slots[at].load(std::memory_order_relaxed);
+    if (slot == 0) return none;
+    if (SlotHash(slot) == hash32 &&
+        (*index.areas)[SlotArea(slot)]->tag == word.text) {
+      return SlotArea(slot);
     }
   }
 }
 
-// One line of the tosser's configuration, read and split.
+// One line of the tosser's configuration, split.
 struct TosserLine {
-  std::string text;
+  std::size_t offset = 0;  // where the line starts: later lines win
   std::string scratch;
   std::string_view cut;
   std::vector<Word> words;
@@ -180,9 +231,9 @@ struct TosserLine {
   std::size_t last = 0;
 };
 
-void PrepareLine(LineSource& in, const TagIndex& index, TosserLine& line) {
-  ReadInputLine(in, line.text);
-  line.cut = CutTosserRemarks(line.text, line.scratch);
+void PrepareLine(std::string_view text, const TagIndex& index,
+                 TosserLine& line) {
+  line.cut = CutTosserRemarks(text, line.scratch);
   SplitWords(line.cut, line.words);
   line.isAreaLine = IsAreaLine(line.cut);
   if (!line.isAreaLine || line.words.empty()) return;
@@ -194,11 +245,27 @@ void PrepareLine(LineSource& in, const TagIndex& index, TosserLine& line) {
   }
 }
 
+// What the lines of the whole file leave for one area: the last line that
+// took it, and whether that line gave an address of its own.
+struct TakenAreas {
+  std::vector<std::uint64_t> lastLine;  // offset + 1 of it; 0: not taken
+  std::vector<std::uint8_t> takesMainAddress;
+  // Lines of different pieces may take one area at once.
+  std::vector<std::mutex> locks = std::vector<std::mutex>(256);
+};
+
+// What one piece of the file finds; handed back in piece order.
+struct TosserPiece {
+  TextStore texts;
+  std::optional<std::string> mainAddress;  // its first ADDRESS value
+};
+
 void TakeLine(const TosserLine& line, const TagIndex& index, RunState& run,
-              std::vector<bool>& takesMainAddress) {
-  if (run.settings.mainAddress.empty() && FirstWordIsAddress(line.words)) {
-    StoreBounded(run.settings.mainAddress,
-                 ExtractKeywordValue("ADDRESS", line.cut), kMainAddressMax);
+              TakenAreas& taken, TosserPiece& piece, bool wantsMainAddress) {
+  if (wantsMainAddress && !piece.mainAddress &&
+      FirstWordIsAddress(line.words)) {
+    std::string value = ExtractKeywordValue("ADDRESS", line.cut);
+    if (!value.empty()) piece.mainAddress = Bounded(value, kMainAddressMax);
   }
   if (!line.isAreaLine || line.words.empty() || run.areaTable.empty()) return;
 
@@ -217,11 +284,61 @@ void TakeLine(const TosserLine& line, const TagIndex& index, RunState& run,
   }
   if (passThrough || best == run.areaTable.size()) return;
 
-  AreaRecord& area = *run.areaTable[best];
-  StoreBounded(run.areaTexts, area.path, words[pathWord].text, kAreaTextMax);
+  std::string_view path;
+  StoreBounded(piece.texts, path, words[pathWord].text, kAreaTextMax);
   std::optional<std::string_view> own = OwnOriginAddress(line.cut);
-  takesMainAddress[best] = !own;
-  if (own) StoreBounded(run.areaTexts, area.address, *own, kAreaTextMax);
+  std::string_view address;
+  if (own) StoreBounded(piece.texts, address, *own, kAreaTextMax);
+
+  std::lock_guard<std::mutex> lock(taken.locks[best % taken.locks.size()]);
+  if (line.offset + 1 <= taken.lastLine[best]) return;  // a later line won
+  taken.lastLine[best] = line.offset + 1;
+  AreaRecord& area = *run.areaTable[best];
+  area.path = path;
+  area.address = address;
+  taken.takesMainAddress[best] = own ? 0 : 1;
+}
+
+// Reads the lines of [from, end) of `text`, a batch at a time: the index is
+// asked for the words of all of them before the first is looked up, so that
+// the waits for the memory overlap.
+void ReadPiece(std::string_view text, std::size_t from, std::size_t end,
+               const TagIndex& index, RunState& run, TakenAreas& taken,
+               TosserPiece& piece, bool wantsMainAddress) {
+  constexpr std::size_t kBatch = 32;
+  std::vector<TosserLine> batch(kBatch);
+  std::size_t pos = from;
+  while (pos < end) {
+    std::size_t count = 0;
+    for (; count < kBatch && pos < end; ++count) {
+      batch[count].offset = pos;
+      PrepareLine(TakeInputLine(text, pos), index, batch[count]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      TakeLine(batch[i], index, run, taken, piece, wantsMainAddress);
+    }
+  }
+}
+
+// `text` up to its first Ctrl-Z, looked for a piece at a time, each piece
+// forgotten once searched.
+std::string_view CutAtCtrlZ(std::string_view text, std::size_t threads,
+                            const ForgetBytes& forget) {
+  if (threads == 1) return TextBeforeCtrlZ(text);
+  constexpr std::size_t kPiece = 1 << 22;
+  std::size_t pieces = (text.size() + kPiece - 1) / kPiece;
+  std::vector<std::size_t> found(pieces, text.size());
+  ForEachPiece(pieces, threads, [&](std::size_t piece) {
+    std::size_t from = piece * kPiece;
+    std::string_view part = text.substr(from, kPiece);
+    std::size_t before = TextBeforeCtrlZ(part).size();
+    if (before < part.size()) found[piece] = from + before;
+    if (forget) forget(from, from + part.size());
+  });
+  for (std::size_t at : found) {
+    if (at < text.size()) return text.substr(0, at);
+  }
+  return text;
 }
 
 }  // namespace
@@ -236,32 +353,41 @@ std::string_view CutTosserRemarks(std::string_view line, std::string& scratch) {
   return scratch;
 }
 
-void ReadSquishConfig(LineSource& in, RunState& run) {
-  TagIndex areaByTag = IndexTags(run);
-  // Areas whose last line gave no address: they get mainAddress at the end,
-  // so an ADDRESS line after them still reaches them.
-  std::vector<bool> takesMainAddress(run.areaTable.size(), false);
+void ReadSquishConfig(std::string_view text, RunState& run,
+                      const ForgetBytes& forget) {
+  const std::size_t threads = PhaseThreads(text.size());
+  text = CutAtCtrlZ(text, threads, forget);
+  TagIndex index = IndexTags(run, threads);
+  TakenAreas taken;
+  taken.lastLine.resize(run.areaTable.size());
+  taken.takesMainAddress.resize(run.areaTable.size());
 
-  // Lines are read a batch at a time: the index is asked for the words of
-  // all of them before the first is looked up, so that the waits for the
-  // memory overlap. They are then taken in file order, as one by one.
-  constexpr std::size_t kBatch = 32;
-  std::vector<TosserLine> batch(kBatch);
-  while (!AtEndOfInput(in)) {
-    std::size_t count = 0;
-    for (; count < kBatch && !AtEndOfInput(in); ++count) {
-      PrepareLine(in, areaByTag, batch[count]);
+  const bool wantsMainAddress = run.settings.mainAddress.empty();
+  std::vector<std::size_t> starts = LinePieces(text, threads * 4);
+  std::vector<TosserPiece> pieces(starts.size() - 1);
+  ForEachPiece(pieces.size(), threads, [&](std::size_t p) {
+    ReadPiece(text, starts[p], starts[p + 1], index, run, taken, pieces[p],
+              wantsMainAddress);
+    if (forget) forget(starts[p], starts[p + 1]);
+  });
+
+  // The first ADDRESS line of the file gives mainAddress, when the
+  // configuration gave none; areas whose last line gave no address take it,
+  // so an ADDRESS line behind them still reaches them.
+  for (TosserPiece& piece : pieces) {
+    if (wantsMainAddress && piece.mainAddress &&
+        run.settings.mainAddress.empty()) {
+      run.settings.mainAddress = *piece.mainAddress;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-      TakeLine(batch[i], areaByTag, run, takesMainAddress);
+    for (auto& block : piece.texts.blocks) {
+      run.areaTexts.blocks.push_back(std::move(block));
     }
   }
-
   std::string_view mainAddress;
   StoreBounded(run.areaTexts, mainAddress, run.settings.mainAddress,
                kAreaTextMax);
-  for (std::size_t i = 0; i < takesMainAddress.size(); ++i) {
-    if (takesMainAddress[i]) run.areaTable[i]->address = mainAddress;
+  for (std::size_t i = 0; i < taken.takesMainAddress.size(); ++i) {
+    if (taken.takesMainAddress[i]) run.areaTable[i]->address = mainAddress;
   }
 }
 

@@ -1,11 +1,17 @@
 #ifndef TARVELO_READERS_SQUISH_CONFIG_H_
 #define TARVELO_READERS_SQUISH_CONFIG_H_
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "model/run_state.h"
-#include "readers/line_reader.h"
+
+namespace tarvelo {
+// Told of a range [from, to) of an input that has been read.
+using ForgetBytes = std::function<void(std::size_t from, std::size_t to)>;
+}  // namespace tarvelo
 
 namespace tarvelo {
 
@@ -22,7 +28,14 @@ namespace tarvelo {
 //   once the whole file has been read. The last line that takes an area
 //   wins.
 // Areas that no line takes keep the path "[!]".
-void ReadSquishConfig(LineSource& in, RunState& run);
+//
+// `text` is the whole file; the paths and addresses taken from it are
+// copied, so it need not outlive `run`. A large file is read in pieces on
+// several threads, each line's decision applied as a one-by-one reading
+// would (the last line that takes an area wins); `forget`, when given, is
+// told of each range of `text` that is read and not needed again.
+void ReadSquishConfig(std::string_view text, RunState& run,
+                      const ForgetBytes& forget = {});
 
 // A tosser line as the program reads it: cut at its first ";", tabs made
 // blanks. The result views `line`, or `scratch` when a tab had to be

@@ -20,11 +20,9 @@ InMemoryRunResult RunInMemory(std::string_view config,
   LineSource configIn = LineSourceFromText(config);
   ReadConverterConfig(configIn, run);
   SortGroups(run);
-  LineSource areasIn = LineSourceFromText(areaList);
-  ReadAreaList(areasIn, run);
+  ReadAreaList(areaList, run);
   MarkAreasNotFound(run);
-  LineSource tosserIn = LineSourceFromText(tosserConfig);
-  ReadSquishConfig(tosserIn, run);
+  ReadSquishConfig(tosserConfig, run);
   SortAreas(run);
   std::string warning = NumberAreas(run);
   if (!warning.empty()) result.console += warning + "\n";

@@ -16,9 +16,9 @@ RunState RunWithAccess(std::vector<std::string> keys,
   return run;
 }
 
+// The records view the list's text: the run keeps a copy of it.
 void ReadLines(RunState& run, const std::string& text) {
-  LineSource in = LineSourceFromText(text);
-  ReadAreaList(in, run);
+  ReadAreaList(KeepText(run.areaTexts, text), run);
 }
 
 TEST(AreaListTest, ReadsTheWorkedExample) {

@@ -20,8 +20,7 @@ RunState RunWithAreas(std::vector<std::string> tags) {
 }
 
 void ReadTosser(RunState& run, const std::string& text) {
-  LineSource in = LineSourceFromText(text);
-  ReadSquishConfig(in, run);
+  ReadSquishConfig(text, run);
 }
 
 struct Want {

@@ -1,0 +1,74 @@
+#include "platform/parallel.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace tarvelo {
+namespace {
+// Below this much input a phase runs on the calling thread alone: starting
+// threads would cost more than they save (a board of 10,000 areas has about
+// 1.6 MB of input in all).
+constexpr std::size_t kThreadsPayFrom = 4u << 20;
+}  // namespace
+
+std::size_t UsableCpuCount() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  int count = CPU_COUNT(&set);
+  return count > 0 ? static_cast<std::size_t>(count) : 1;
+}
+
+std::size_t PhaseThreads(std::size_t bytes) {
+  if (bytes < kThreadsPayFrom) return 1;
+  return std::min(UsableCpuCount(), bytes / (kThreadsPayFrom / 4));
+}
+
+void ForEachPiece(std::size_t pieces, std::size_t threads,
+                  const std::function<void(std::size_t piece)>& work) {
+  threads = std::max<std::size_t>(1, std::min(threads, pieces));
+  if (threads == 1) {
+    for (std::size_t piece = 0; piece < pieces; ++piece) work(piece);
+    return;
+  }
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  std::mutex failureMutex;
+  std::size_t failedPiece = pieces;
+  std::exception_ptr failure;
+  auto run = [&] {
+    while (!failed.load(std::memory_order_relaxed)) {
+      std::size_t piece = next.fetch_add(1, std::memory_order_relaxed);
+      if (piece >= pieces) return;
+      try {
+        work(piece);
+      } catch (...) {
+        std::lock_guard<std::mutex> lock(failureMutex);
+        if (piece < failedPiece) {
+          failedPiece = piece;
+          failure = std::current_exception();
+        }
+        failed.store(true, std::memory_order_relaxed);
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  helpers.reserve(threads - 1);
+  try {
+    for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(run);
+  } catch (const std::system_error&) {
+    // No further thread to be had: those there are do every piece.
+  }
+  run();
+  for (std::thread& helper : helpers) helper.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace tarvelo
