@@ -1,13 +1,19 @@
-// Times whole runs of the executables on generated set-ups against the floor
-// of moving the same bytes: `cat` of both inputs to /dev/null followed by
-// `cat` of the produced control file into a new file. The floor and the runs
-// are interleaved, and every figure is the median of several rounds.
+// Times whole runs of the executables on generated set-ups against two
+// floors of moving the same bytes. The cache floor: `cat` of both inputs to
+// /dev/null, then `cat` of the produced control file into a new file. The
+// durable floor: the same, then `sync` of the new file and `mv` of it over an
+// old copy of the control file, as the program must make its file durable
+// before it replaces the old one. The floors and the runs are interleaved,
+// and every figure is the median of several rounds.
 //
 //   bench_runner GENERATOR WORK_FOLDER ROUNDS OS2_EXE DOS_EXE
 //
-// It prints a Markdown table; nothing in it fails on a time.
+// It prints one Markdown table with all the CPUs the runner may use and one
+// with two of them (the runner, the floors and the program all limited to
+// them); nothing in it fails on a time.
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -75,6 +81,69 @@ struct Build {
   std::vector<long> sizes;
 };
 
+// One row per build that runs `areas`, on a set-up generated for it.
+void RunSize(const std::string& work, const std::string& generator, long areas,
+             int rounds, const std::vector<Build>& builds) {
+  const int groups = 20;
+  std::string folder = work + "/" + std::to_string(areas);
+  ::mkdir(work.c_str(), 0755);
+  ::mkdir(folder.c_str(), 0755);
+  RunProcess({generator, folder, std::to_string(areas), std::to_string(groups)},
+             ".", "/dev/null");
+  double inputs = FileMegabytes(folder + "/areas.bbs") +
+                  FileMegabytes(folder + "/squish.cfg");
+
+  std::vector<const Build*> here;
+  for (const Build& build : builds) {
+    if (std::find(build.sizes.begin(), build.sizes.end(), areas) !=
+        build.sizes.end()) {
+      here.push_back(&build);
+    }
+  }
+  if (here.empty()) return;
+  // A first run leaves the control file that the floors copy.
+  RunProcess({here.front()->exe, "tarvelo.cfg"}, folder, "/dev/null");
+
+  std::vector<double> cacheFloor, durableFloor;
+  std::vector<std::vector<double>> wall(here.size()), peak(here.size());
+  for (int round = 0; round < rounds; ++round) {
+    ::unlink((folder + "/floor.ctl").c_str());
+    RunProcess({"cp", "msgarea.ctl", "old.ctl"}, folder, "/dev/null");
+    double seconds =
+        RunProcess({"cat", "areas.bbs", "squish.cfg"}, folder, "/dev/null")
+            .seconds;
+    seconds += RunProcess({"cat", "msgarea.ctl"}, folder, folder + "/floor.ctl")
+                   .seconds;
+    cacheFloor.push_back(seconds);
+    seconds += RunProcess({"sync", "floor.ctl"}, folder, "/dev/null").seconds;
+    seconds +=
+        RunProcess({"mv", "floor.ctl", "old.ctl"}, folder, "/dev/null").seconds;
+    durableFloor.push_back(seconds);
+    for (std::size_t b = 0; b < here.size(); ++b) {
+      Sample sample =
+          RunProcess({here[b]->exe, "tarvelo.cfg"}, folder, "/dev/null");
+      wall[b].push_back(sample.seconds);
+      peak[b].push_back(sample.peakMegabytes);
+    }
+  }
+  ::unlink((folder + "/old.ctl").c_str());
+
+  double cacheSeconds = Median(cacheFloor);
+  double durableSeconds = Median(durableFloor);
+  for (std::size_t b = 0; b < here.size(); ++b) {
+    double seconds = Median(wall[b]);
+    double megabytes = Median(peak[b]);
+    std::printf(
+        "| %s | %ld | %.1f | %.3f | %.1f | %.1f | %.2f | %.1f | %.1f | "
+        "%.2f | %.2f |\n",
+        here[b]->name.c_str(), areas, seconds * 1e3,
+        seconds * 1e6 / static_cast<double>(areas), megabytes, inputs,
+        megabytes / inputs, cacheSeconds * 1e3, durableSeconds * 1e3,
+        seconds / cacheSeconds, seconds / durableSeconds);
+  }
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,64 +155,34 @@ int main(int argc, char** argv) {
   std::string generator = argv[1], work = argv[2];
   int rounds = std::max(1, std::atoi(argv[3]));
   // The DOS build's 16-bit counters stop at 32767 areas.
-  std::vector<Build> builds = {{"OS/2", argv[4], {10000, 100000, 1000000}},
-                               {"DOS", argv[5], {10000, 30000}}};
-  const int groups = 20;
+  std::vector<Build> builds = {
+      {"OS/2", argv[4], {2000, 10000, 100000, 1000000}},
+      {"DOS", argv[5], {2000, 10000, 30000}}};
+  const std::vector<long> sizes = {2000, 10000, 30000, 100000, 1000000};
 
-  std::printf(
-      "| build | areas | wall (ms) | per area (us) | peak RSS (MB) | "
-      "inputs (MB) | RSS / inputs | floor (ms) | wall / floor |\n"
-      "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
-  std::vector<long> sizes = {10000, 30000, 100000, 1000000};
-  for (long areas : sizes) {
-    std::string folder = work + "/" + std::to_string(areas);
-    ::mkdir(work.c_str(), 0755);
-    ::mkdir(folder.c_str(), 0755);
-    RunProcess(
-        {generator, folder, std::to_string(areas), std::to_string(groups)}, ".",
-        "/dev/null");
-    double inputs = FileMegabytes(folder + "/areas.bbs") +
-                    FileMegabytes(folder + "/squish.cfg");
-
-    std::vector<const Build*> here;
-    for (const Build& build : builds) {
-      if (std::find(build.sizes.begin(), build.sizes.end(), areas) !=
-          build.sizes.end()) {
-        here.push_back(&build);
-      }
+  cpu_set_t all;
+  CPU_ZERO(&all);
+  ::sched_getaffinity(0, sizeof all, &all);
+  cpu_set_t two;
+  CPU_ZERO(&two);
+  for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu) {
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &two);
+      ++taken;
     }
-    // A first run leaves the control file that the floor copies.
-    RunProcess({here.front()->exe, "tarvelo.cfg"}, folder, "/dev/null");
-
-    std::vector<double> floor;
-    std::vector<std::vector<double>> wall(here.size()), peak(here.size());
-    for (int round = 0; round < rounds; ++round) {
-      ::unlink((folder + "/floor.ctl").c_str());
-      double seconds =
-          RunProcess({"cat", "areas.bbs", "squish.cfg"}, folder, "/dev/null")
-              .seconds;
-      seconds +=
-          RunProcess({"cat", "msgarea.ctl"}, folder, folder + "/floor.ctl")
-              .seconds;
-      floor.push_back(seconds);
-      for (std::size_t b = 0; b < here.size(); ++b) {
-        Sample sample =
-            RunProcess({here[b]->exe, "tarvelo.cfg"}, folder, "/dev/null");
-        wall[b].push_back(sample.seconds);
-        peak[b].push_back(sample.peakMegabytes);
-      }
-    }
-    double floorSeconds = Median(floor);
-    for (std::size_t b = 0; b < here.size(); ++b) {
-      double seconds = Median(wall[b]);
-      double megabytes = Median(peak[b]);
-      std::printf(
-          "| %s | %ld | %.1f | %.3f | %.1f | %.1f | %.2f | %.1f | %.2f |\n",
-          here[b]->name.c_str(), areas, seconds * 1e3,
-          seconds * 1e6 / static_cast<double>(areas), megabytes, inputs,
-          megabytes / inputs, floorSeconds * 1e3, seconds / floorSeconds);
-    }
-    std::fflush(stdout);
   }
+  for (const cpu_set_t* cpus : {&all, &two}) {
+    // The runner's children inherit its CPUs, as under `taskset`.
+    ::sched_setaffinity(0, sizeof *cpus, cpus);
+    std::printf(
+        "\n%d CPUs:\n\n"
+        "| build | areas | wall (ms) | per area (us) | peak RSS (MB) | "
+        "inputs (MB) | RSS / inputs | cache floor (ms) | durable floor (ms) | "
+        "wall / cache floor | wall / durable floor |\n"
+        "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n",
+        CPU_COUNT(cpus));
+    for (long areas : sizes) RunSize(work, generator, areas, rounds, builds);
+  }
+  ::sched_setaffinity(0, sizeof all, &all);
   return 0;
 }

@@ -31,16 +31,19 @@ void AppendTomlString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void WriteStringKey(OutputSink& sink, std::string_view key,
+// Areas rendered together on one thread, and about what one takes.
+constexpr std::size_t kPieceAreas = 1024;
+constexpr std::size_t kAreaTableBytes = 400;
+
+void WriteStringKey(std::string& out, std::string_view key,
                     std::string_view value) {
-  sink.pending.append(key).append(" = ");
-  AppendTomlString(sink.pending, value);
-  sink.pending += '\n';
+  out.append(key).append(" = ");
+  AppendTomlString(out, value);
+  out += '\n';
 }
 
 // The area's style: the BBS's three words, then the group's extra words.
-void WriteStyleKey(OutputSink& sink, std::string_view extraStyle) {
-  std::string& out = sink.pending;
+void WriteStyleKey(std::string& out, std::string_view extraStyle) {
   out += "style = [\"Squish\", \"Echo\", \"Pub\"";
   std::size_t at = 0;
   while (at < extraStyle.size()) {
@@ -57,38 +60,36 @@ void WriteStyleKey(OutputSink& sink, std::string_view extraStyle) {
   out += "]\n";
 }
 
-void WriteDivision(OutputSink& sink, const GroupRecord& group) {
-  sink.pending += "\n[[division]]\n";
-  WriteStringKey(sink, "name", group.description);
-  WriteStringKey(sink, "key", group.description);
-  WriteStringKey(sink, "description", group.description);
-  WriteStringKey(sink, "acs", group.divisionAccess);
-  WriteStringKey(sink, "display_file", ".");
-  sink.pending += "level = 0\n";
-  DeliverWhenFull(sink);
+void WriteDivision(std::string& out, const GroupRecord& group) {
+  out += "\n[[division]]\n";
+  WriteStringKey(out, "name", group.description);
+  WriteStringKey(out, "key", group.description);
+  WriteStringKey(out, "description", group.description);
+  WriteStringKey(out, "acs", group.divisionAccess);
+  WriteStringKey(out, "display_file", ".");
+  out += "level = 0\n";
 }
 
 // The fork takes an area's address from its own network settings, so the
 // area's address is not written.
-void WriteArea(OutputSink& sink, const AreaRecord& area,
+void WriteArea(std::string& out, const AreaRecord& area,
                const GroupRecord& group, bool groupLetterMode) {
   std::string joined;
-  sink.pending += "\n[[area]]\n";
-  WriteStringKey(sink, "name", WrittenAreaName(area, groupLetterMode));
-  WriteStringKey(sink, "description", area.description);
-  WriteStringKey(sink, "acs", AreaAccessText(area, group, joined));
-  WriteStringKey(sink, "menu", "");
-  WriteStringKey(sink, "division", group.description);
-  WriteStringKey(sink, "tag", area.tag);
-  WriteStringKey(sink, "path", area.path);
-  WriteStringKey(sink, "owner", "");
-  WriteStringKey(sink, "origin", group.origin);
-  WriteStringKey(sink, "attach_path", "");
-  WriteStringKey(sink, "barricade", "");
-  WriteStringKey(sink, "color_support", "");
-  WriteStyleKey(sink, group.extraStyle);
-  sink.pending += "renum_max = 0\nrenum_days = 0\n";
-  DeliverWhenFull(sink);
+  out += "\n[[area]]\n";
+  WriteStringKey(out, "name", WrittenAreaName(area, groupLetterMode));
+  WriteStringKey(out, "description", area.description);
+  WriteStringKey(out, "acs", AreaAccessText(area, group, joined));
+  WriteStringKey(out, "menu", "");
+  WriteStringKey(out, "division", group.description);
+  WriteStringKey(out, "tag", area.tag);
+  WriteStringKey(out, "path", area.path);
+  WriteStringKey(out, "owner", "");
+  WriteStringKey(out, "origin", group.origin);
+  WriteStringKey(out, "attach_path", "");
+  WriteStringKey(out, "barricade", "");
+  WriteStringKey(out, "color_support", "");
+  WriteStyleKey(out, group.extraStyle);
+  out += "renum_max = 0\nrenum_days = 0\n";
 }
 
 }  // namespace
@@ -117,13 +118,20 @@ void WriteAreasToml(const WrittenFile& file, std::string_view keptText,
   sink.pending.append(keptText);
   DeliverWhenFull(sink);
   for (const WrittenDivision& division : file.divisions) {
-    WriteDivision(sink, *division.group);
+    WriteDivision(sink.pending, *division.group);
+    DeliverWhenFull(sink);
   }
-  for (const WrittenDivision& division : file.divisions) {
-    for (std::size_t i = division.firstArea; i < division.endArea; ++i) {
-      WriteArea(sink, *file.areas[i], *division.group, file.groupLetterMode);
-    }
-  }
+  const std::vector<WrittenPiece> pieces = CutWrittenFile(file, kPieceAreas);
+  RenderInOrder(
+      pieces.size(), file.areas.size() * kAreaTableBytes,
+      [&](std::size_t p, std::string& out) {
+        const WrittenPiece& piece = pieces[p];
+        const GroupRecord& group = *file.divisions[piece.division].group;
+        for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
+          WriteArea(out, *file.areas[i], group, file.groupLetterMode);
+        }
+      },
+      sink);
   FinishOutput(sink);
 }
 

@@ -7,11 +7,16 @@
 namespace tarvelo {
 namespace {
 
-void WriteLine(OutputSink& sink,
+// Areas rendered together on one thread.
+constexpr std::size_t kPieceAreas = 1024;
+// What an area block takes in the file, about: enough to tell whether
+// threads pay.
+constexpr std::size_t kAreaBlockBytes = 300;
+
+void WriteLine(std::string& out,
                std::initializer_list<std::string_view> pieces) {
-  for (std::string_view piece : pieces) sink.pending.append(piece);
-  sink.pending.append(ThisBuild().lineEnd);
-  DeliverWhenFull(sink);
+  for (std::string_view piece : pieces) out.append(piece);
+  out.append(ThisBuild().lineEnd);
 }
 
 // The fixed texts of an area block, each with the line end in front of it
@@ -32,7 +37,7 @@ AreaBlockTexts MakeAreaBlockTexts() {
           lineEnd + "End Msgarea" + lineEnd};
 }
 
-void WriteAreaBlock(OutputSink& sink, const AreaBlockTexts& texts,
+void WriteAreaBlock(std::string& out, const AreaBlockTexts& texts,
                     const AreaRecord& area, const GroupRecord& group,
                     bool groupLetterMode) {
   std::string joined;
@@ -42,30 +47,38 @@ void WriteAreaBlock(OutputSink& sink, const AreaBlockTexts& texts,
            acs, texts.desc, area.description, texts.path, area.path,
            texts.origin, area.address, " ", area.address, " ", group.origin,
            texts.tag, area.tag, texts.style, group.extraStyle, texts.end}) {
-    sink.pending.append(piece);
+    out.append(piece);
   }
-  DeliverWhenFull(sink);
 }
 
 }  // namespace
 
 void WriteControlFile(const WrittenFile& file, OutputSink& sink) {
-  WriteLine(sink, {"% ", CreatedByText()});
+  WriteLine(sink.pending, {"% ", CreatedByText()});
   const AreaBlockTexts blockTexts = MakeAreaBlockTexts();
-  for (const WrittenDivision& division : file.divisions) {
-    const GroupRecord& group = *division.group;
-    WriteLine(sink, {});
-    WriteLine(sink, {});
-    WriteLine(sink, {});
-    WriteLine(sink, {"MsgDivisionBegin ", group.description, " ",
-                     group.divisionAccess, " . ", group.description});
-    for (std::size_t i = division.firstArea; i < division.endArea; ++i) {
-      WriteAreaBlock(sink, blockTexts, *file.areas[i], group,
-                     file.groupLetterMode);
-    }
-    WriteLine(sink, {});
-    WriteLine(sink, {"MsgDivisionEnd"});
-  }
+  const std::vector<WrittenPiece> pieces = CutWrittenFile(file, kPieceAreas);
+  RenderInOrder(
+      pieces.size(), file.areas.size() * kAreaBlockBytes,
+      [&](std::size_t p, std::string& out) {
+        const WrittenPiece& piece = pieces[p];
+        const GroupRecord& group = *file.divisions[piece.division].group;
+        if (piece.opensDivision) {
+          WriteLine(out, {});
+          WriteLine(out, {});
+          WriteLine(out, {});
+          WriteLine(out, {"MsgDivisionBegin ", group.description, " ",
+                          group.divisionAccess, " . ", group.description});
+        }
+        for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
+          WriteAreaBlock(out, blockTexts, *file.areas[i], group,
+                         file.groupLetterMode);
+        }
+        if (piece.closesDivision) {
+          WriteLine(out, {});
+          WriteLine(out, {"MsgDivisionEnd"});
+        }
+      },
+      sink);
   FinishOutput(sink);
 }
 

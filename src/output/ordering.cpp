@@ -1,15 +1,23 @@
 #include "output/ordering.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "model/bounded_text.h"
+#include "platform/parallel.h"
 
 namespace tarvelo {
 namespace {
+
+// Records handled together on one thread.
+constexpr std::size_t kPieceSize = 1 << 15;
+// More distinct keys than this are sorted rather than counted.
+constexpr std::size_t kMostBuckets = 1 << 12;
 
 // A name or flag (at most 5 bytes) packed so that comparing two keys is
 // comparing the texts: the bytes big-endian, zero-padded, then the length,
@@ -24,21 +32,57 @@ std::uint64_t SortKey(std::string_view text) {
 }
 
 // Sorts the references of `table` by the key that `keyOf` gives a record,
-// stably: ties keep their table order.
+// stably: ties keep their table order. The keys are few in a real set-up
+// (one per group), so the references are counted into one bucket per key;
+// many distinct keys are sorted as (key, position) pairs.
 template <typename Table, typename KeyOf>
 void SortReferences(Table& table, KeyOf keyOf) {
   if (table.size() < 2) return;
-  std::vector<std::pair<std::uint64_t, std::size_t>> order;
-  order.reserve(table.size());
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    order.emplace_back(SortKey(keyOf(*table[i])), i);
+  std::vector<std::uint64_t> keys(table.size());
+  ForEachPiece((table.size() + kPieceSize - 1) / kPieceSize,
+               PhaseThreads(table.size() * 64), [&](std::size_t piece) {
+                 std::size_t end =
+                     std::min(table.size(), (piece + 1) * kPieceSize);
+                 for (std::size_t i = piece * kPieceSize; i < end; ++i) {
+                   keys[i] = SortKey(keyOf(*table[i]));
+                 }
+               });
+
+  std::vector<std::uint64_t> distinct;
+  std::unordered_map<std::uint64_t, std::size_t> bucketOf;
+  for (std::uint64_t key : keys) {
+    if (bucketOf.emplace(key, 0).second) {
+      distinct.push_back(key);
+      if (distinct.size() > kMostBuckets) break;
+    }
   }
-  // The position breaks ties, so an unstable sort gives the stable order.
-  std::sort(order.begin(), order.end());
   Table sorted;
   sorted.reserve(table.size());
-  for (const auto& entry : order)
-    sorted.push_back(std::move(table[entry.second]));
+  if (distinct.size() > kMostBuckets) {
+    std::vector<std::pair<std::uint64_t, std::size_t>> order;
+    order.reserve(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i)
+      order.emplace_back(keys[i], i);
+    // The position breaks ties, so an unstable sort gives the stable order.
+    std::sort(order.begin(), order.end());
+    for (const auto& entry : order) {
+      sorted.push_back(std::move(table[entry.second]));
+    }
+  } else {
+    std::sort(distinct.begin(), distinct.end());
+    std::vector<std::size_t> next(distinct.size() + 1, 0);
+    for (std::size_t b = 0; b < distinct.size(); ++b) bucketOf[distinct[b]] = b;
+    std::vector<std::uint32_t> bucket(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      bucket[i] = static_cast<std::uint32_t>(bucketOf[keys[i]]);
+      ++next[bucket[i] + 1];
+    }
+    for (std::size_t b = 1; b < next.size(); ++b) next[b] += next[b - 1];
+    sorted.resize(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      sorted[next[bucket[i]]++] = std::move(table[i]);
+    }
+  }
   table = std::move(sorted);
 }
 
@@ -56,12 +100,26 @@ void SortAreas(RunState& run) {
 }
 
 std::string NumberAreas(RunState& run) {
-  // Group names are never empty, so the empty start differs from the first.
+  const std::vector<AreaRecord*>& areas = run.areaTable;
+  const std::size_t pieces = (areas.size() + kPieceSize - 1) / kPieceSize;
+  const std::size_t threads = PhaseThreads(areas.size() * 64);
+
+  // The names compared as keys: equal keys, equal names.
+  std::vector<std::uint64_t> keys(areas.size());
+  ForEachPiece(pieces, threads, [&](std::size_t piece) {
+    std::size_t end = std::min(areas.size(), (piece + 1) * kPieceSize);
+    for (std::size_t i = piece * kPieceSize; i < end; ++i) {
+      keys[i] = SortKey(areas[i]->name);
+    }
+  });
+
+  // Group names are never empty, so the first area always starts one.
   Counter groupNames = 0;
-  std::string_view previous;
-  for (const auto& area : run.areaTable) {
-    if (area->name != previous) ++groupNames;
-    previous = area->name;
+  std::vector<std::uint32_t> numbers(areas.size());
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    bool starts = i == 0 || keys[i] != keys[i - 1];
+    if (starts) ++groupNames;
+    numbers[i] = starts ? 1 : numbers[i - 1] + 1;
   }
 
   std::string warning;
@@ -73,17 +131,28 @@ std::string NumberAreas(RunState& run) {
         "\aWarnung : Es wurden zuviele?! Areas in der Tarvelo.Cfg definiert !";
   }
 
-  Counter number = 0;
-  std::string_view previousGroup;
-  std::string numbered;
-  for (AreaRecord* area : run.areaTable) {
-    ++number;
-    if (area->name != previousGroup) number = 1;
-    previousGroup = area->name;
-    numbered.assign(area->name);
-    if (number < 10 && run.settings.groupLetterMode) numbered += '0';
-    numbered += std::to_string(number);
-    StoreBounded(run.areaTexts, area->name, numbered, kNameMax);
+  // Group name + number, with a leading zero below 10 while group letters
+  // are on, cut to 5 characters.
+  std::vector<TextStore> texts(pieces);
+  const bool leadingZero = run.settings.groupLetterMode;
+  ForEachPiece(pieces, threads, [&](std::size_t piece) {
+    std::size_t end = std::min(areas.size(), (piece + 1) * kPieceSize);
+    for (std::size_t i = piece * kPieceSize; i < end; ++i) {
+      char numbered[kNameMax + 16];
+      std::string_view group = areas[i]->name;
+      std::size_t length = group.copy(numbered, kNameMax);
+      if (numbers[i] < 10 && leadingZero) numbered[length++] = '0';
+      auto [digitsEnd, error] = std::to_chars(
+          numbered + length, numbered + sizeof numbered, numbers[i]);
+      (void)error;
+      length = static_cast<std::size_t>(digitsEnd - numbered);
+      StoreBounded(texts[piece], areas[i]->name,
+                   std::string_view(numbered, length), kNameMax);
+    }
+  });
+  for (TextStore& piece : texts) {
+    for (auto& block : piece.blocks)
+      run.areaTexts.blocks.push_back(std::move(block));
   }
   return warning;
 }

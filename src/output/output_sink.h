@@ -30,6 +30,15 @@ inline void FinishOutput(OutputSink& sink) {
   sink.pending.clear();
 }
 
+// Renders `pieces` pieces of a file, each by `render(piece, bytes)`, on
+// worker threads a group at a time, and hands the bytes to `sink` in piece
+// order: the file is the one a one-by-one rendering gives. `sizeHint` is
+// the size of the whole file, which decides whether threads pay.
+void RenderInOrder(
+    std::size_t pieces, std::size_t sizeHint,
+    const std::function<void(std::size_t piece, std::string& bytes)>& render,
+    OutputSink& sink);
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_OUTPUT_OUTPUT_SINK_H_

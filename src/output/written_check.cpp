@@ -1,8 +1,13 @@
 #include "output/written_check.h"
 
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
+
+#include "model/byte_scan.h"
+#include "platform/parallel.h"
 
 namespace tarvelo {
 namespace {
@@ -67,17 +72,14 @@ std::vector<std::string_view> Words(std::string_view text) {
 
 // The ";" or "%" that cuts a value, or 0 when it holds neither.
 char Cutter(std::string_view value) {
-  if (value.empty()) return 0;  // an empty view may have no data to search
-  const void* semicolon = std::memchr(value.data(), ';', value.size());
-  const void* percent = std::memchr(value.data(), '%', value.size());
-  if (!semicolon && !percent) return 0;
-  if (!percent) return ';';
-  if (!semicolon) return '%';
-  return semicolon < percent ? ';' : '%';
+  const char* end = value.data() + value.size();
+  const char* at = FindEitherByte(value.data(), end, ';', '%');
+  return at == end ? 0 : *at;
 }
 
 bool HasDot(std::string_view text) {
-  return !text.empty() && std::memchr(text.data(), '.', text.size()) != nullptr;
+  const char* end = text.data() + text.size();
+  return FindEitherByte(text.data(), end, '.', '.') != end;
 }
 
 bool StartsWithDigit(std::string_view word) {
@@ -212,14 +214,37 @@ void CheckControlArea(Findings& findings, const AreaRecord& area,
   CheckCutter(findings, tag, "tag", area.tag, "the line");
 }
 
-void CheckControlFile(Findings& findings, const WrittenFile& file) {
-  for (const WrittenDivision& division : file.divisions) {
-    CheckControlDivision(findings, *division.group);
-    for (std::size_t i = division.firstArea; i < division.endArea; ++i) {
-      CheckControlArea(findings, *file.areas[i], *division.group,
-                       file.groupLetterMode);
+// Areas checked together on one thread.
+constexpr std::size_t kPieceAreas = 4096;
+
+// Runs `check(piece, findings)` for every piece of `file`, on worker threads
+// for a large file, and adds the findings in file order.
+void CheckPieces(
+    Findings& findings, const WrittenFile& file,
+    const std::function<void(const WrittenPiece&, Findings&)>& check) {
+  const std::vector<WrittenPiece> pieces = CutWrittenFile(file, kPieceAreas);
+  std::vector<Findings> found(pieces.size());
+  ForEachPiece(pieces.size(), PhaseThreads(file.areas.size() * 100),
+               [&](std::size_t p) { check(pieces[p], found[p]); });
+  for (Findings& piece : found) {
+    for (std::string& line : piece.lines) {
+      findings.lines.push_back(std::move(line));
     }
   }
+}
+
+void CheckControlFile(Findings& findings, const WrittenFile& file) {
+  CheckPieces(
+      findings, file, [&](const WrittenPiece& piece, Findings& pieceFindings) {
+        const GroupRecord& group = *file.divisions[piece.division].group;
+        if (piece.opensDivision) {
+          CheckControlDivision(pieceFindings, group);
+        }
+        for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
+          CheckControlArea(pieceFindings, *file.areas[i], group,
+                           file.groupLetterMode);
+        }
+      });
 }
 
 void CheckAreasToml(Findings& findings, const WrittenFile& file,
@@ -266,18 +291,23 @@ void CheckAreasToml(Findings& findings, const WrittenFile& file,
     }
     checkKey(group.flag, group.description);
   }
-  for (const WrittenDivision& division : file.divisions) {
-    for (std::size_t i = division.firstArea; i < division.endArea; ++i) {
-      const AreaRecord& area = *file.areas[i];
-      std::string_view name = WrittenAreaName(area, file.groupLetterMode);
-      if (HasDot(name)) {
-        findings.Add(area.tag, "area name " + Quoted(name) +
-                                   " holds a \".\", the BBS takes it for a "
-                                   "division and an area");
-      }
-      checkPath(area.tag, area.path);
-    }
-  }
+  CheckPieces(
+      findings, file, [&](const WrittenPiece& piece, Findings& pieceFindings) {
+        for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
+          const AreaRecord& area = *file.areas[i];
+          std::string_view name = WrittenAreaName(area, file.groupLetterMode);
+          if (HasDot(name)) {
+            pieceFindings.Add(area.tag, "area name " + Quoted(name) +
+                                            " holds a \".\", the BBS takes it "
+                                            "for a division and an area");
+          }
+          if (area.path.empty()) {
+            pieceFindings.Add(area.tag,
+                              "no path, the BBS does not load its "
+                              "message areas");
+          }
+        }
+      });
   if (file.areas.empty() && kept.areas.empty()) {
     findings.Add(path,
                  "no area in the file, the BBS starts without message areas");

@@ -1,5 +1,7 @@
 #include "output/written_file.h"
 
+#include <algorithm>
+
 #include "platform/build_profile.h"
 
 namespace tarvelo {
@@ -50,6 +52,22 @@ WrittenFile DecideWrittenFile(const RunState& run) {
   if (!file.divisions.empty())
     file.divisions.back().endArea = file.areas.size();
   return file;
+}
+
+std::vector<WrittenPiece> CutWrittenFile(const WrittenFile& file,
+                                         std::size_t maxAreas) {
+  std::vector<WrittenPiece> pieces;
+  for (std::size_t d = 0; d < file.divisions.size(); ++d) {
+    const WrittenDivision& division = file.divisions[d];
+    std::size_t first = division.firstArea;
+    do {
+      std::size_t end = std::min(division.endArea, first + maxAreas);
+      pieces.push_back({d, first, end, first == division.firstArea,
+                        end == division.endArea});
+      first = end;
+    } while (first < division.endArea);
+  }
+  return pieces;
 }
 
 std::string CreatedByText() {

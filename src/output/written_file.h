@@ -53,6 +53,21 @@ WrittenFile DecideWrittenFile(const RunState& run);
 // was created by TARVELO <version> - echomail area list converter".
 std::string CreatedByText();
 
+// A run of written areas within one division, the unit in which the written
+// file is rendered and checked on worker threads.
+struct WrittenPiece {
+  std::size_t division;
+  std::size_t firstArea;
+  std::size_t endArea;
+  bool opensDivision;   // the division's first piece
+  bool closesDivision;  // the division's last piece
+};
+
+// `file` cut into pieces of at most `maxAreas` areas each, in file order;
+// every division has at least one piece.
+std::vector<WrittenPiece> CutWrittenFile(const WrittenFile& file,
+                                         std::size_t maxAreas);
+
 // The area's name as the BBS sees it: the numbered name, or the number alone
 // when group letters are off.
 std::string_view WrittenAreaName(const AreaRecord& area, bool groupLetterMode);

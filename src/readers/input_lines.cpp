@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/byte_scan.h"
 #include "model/run_state.h"
 
 namespace tarvelo {
@@ -11,26 +12,9 @@ namespace {
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 
-// Whether any byte of `word` is `byte`, for eight bytes at a time.
-inline bool HasByte(std::uint64_t word, std::uint64_t byte) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-  std::uint64_t x = word ^ (kOnes * byte);
-  return ((x - kOnes) & ~x & kHighs) != 0;
-}
-
-// The first CR or LF in [from, end), or end. Words of eight bytes are passed
-// over while they hold neither, so that a line costs a few steps.
+// The first CR or LF in [from, end), or end.
 const char* FindLineEnd(const char* from, const char* end) {
-  const char* at = from;
-  while (end - at >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, at, 8);
-    if (HasByte(word, kCR) || HasByte(word, kLF)) break;
-    at += 8;
-  }
-  while (at < end && *at != kCR && *at != kLF) ++at;
-  return at;
+  return FindEitherByte(from, end, kCR, kLF);
 }
 
 }  // namespace
