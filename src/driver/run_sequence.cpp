@@ -4,10 +4,10 @@
 #include "driver/file_channel.h"
 #include "model/run_state.h"
 #include "output/areas_toml.h"
-#include "output/control_file.h"
 #include "output/ordering.h"
 #include "output/written_check.h"
 #include "output/written_file.h"
+#include "output/written_output.h"
 #include "platform/build_profile.h"
 #include "platform/system.h"
 #include "readers/area_list.h"
@@ -66,22 +66,19 @@ int WriteOutputPhase(const RunState& run, bool checkOnly) {
   for (std::string_view tag : written.skippedTags) {
     WriteConsoleLine(std::string(tag) + " Skipped !");
   }
+  const WrittenForm form =
+      toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile;
+  std::vector<std::string> warnings;
   if (file) {
     OutputSink sink{[&file](std::string_view bytes) {
                       WriteToFile(*file, bytes.data(), bytes.size());
                     },
                     {}};
-    if (toml) {
-      WriteAreasToml(written, kept.text, sink);
-    } else {
-      WriteControlFile(written, sink);
-    }
+    warnings = WriteCheckedFile(written, form, kept, path, sink);
     CloseOutputFile(*file);
+  } else {
+    warnings = CheckWrittenFile(written, form, kept, path);
   }
-
-  std::vector<std::string> warnings = CheckWrittenFile(
-      written, toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile, kept,
-      path);
   for (const std::string& warning : warnings) WriteConsoleLine(warning);
   return checkOnly && !warnings.empty() ? kCheckWarned : 0;
 }

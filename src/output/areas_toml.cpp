@@ -31,8 +31,7 @@ void AppendTomlString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-// Areas rendered together on one thread, and about what one takes.
-constexpr std::size_t kPieceAreas = 1024;
+// About what an area's table takes.
 constexpr std::size_t kAreaTableBytes = 400;
 
 void WriteStringKey(std::string& out, std::string_view key,
@@ -112,24 +111,37 @@ std::string TomlString(std::string_view text) {
   return out;
 }
 
+void WriteAreasTomlHead(const WrittenFile& file, std::string_view keptText,
+                        std::string& out) {
+  out.append("# ").append(CreatedByText()).append("\n");
+  out.append(keptText);
+  for (const WrittenDivision& division : file.divisions) {
+    WriteDivision(out, *division.group);
+  }
+}
+
+void WriteAreasTomlPiece(const WrittenFile& file, const WrittenPiece& piece,
+                         std::string& out) {
+  const GroupRecord& group = *file.divisions[piece.division].group;
+  for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
+    WriteArea(out, *file.areas[i], group, file.groupLetterMode);
+  }
+}
+
+std::size_t AreasTomlSizeHint(const WrittenFile& file) {
+  return file.areas.size() * kAreaTableBytes;
+}
+
 void WriteAreasToml(const WrittenFile& file, std::string_view keptText,
                     OutputSink& sink) {
-  sink.pending.append("# ").append(CreatedByText()).append("\n");
-  sink.pending.append(keptText);
+  WriteAreasTomlHead(file, keptText, sink.pending);
   DeliverWhenFull(sink);
-  for (const WrittenDivision& division : file.divisions) {
-    WriteDivision(sink.pending, *division.group);
-    DeliverWhenFull(sink);
-  }
-  const std::vector<WrittenPiece> pieces = CutWrittenFile(file, kPieceAreas);
+  const std::vector<WrittenPiece> pieces =
+      CutWrittenFile(file, kWrittenPieceAreas);
   RenderInOrder(
-      pieces.size(), file.areas.size() * kAreaTableBytes,
+      pieces.size(), AreasTomlSizeHint(file),
       [&](std::size_t p, std::string& out) {
-        const WrittenPiece& piece = pieces[p];
-        const GroupRecord& group = *file.divisions[piece.division].group;
-        for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
-          WriteArea(out, *file.areas[i], group, file.groupLetterMode);
-        }
+        WriteAreasTomlPiece(file, pieces[p], out);
       },
       sink);
   FinishOutput(sink);

@@ -29,6 +29,16 @@ std::string TomlString(std::string_view text);
 void WriteAreasToml(const WrittenFile& file, std::string_view keptText,
                     OutputSink& sink);
 
+// The same in parts: the header comment, the kept text and all divisions,
+// then the areas of each piece of CutWrittenFile in turn.
+void WriteAreasTomlHead(const WrittenFile& file, std::string_view keptText,
+                        std::string& out);
+void WriteAreasTomlPiece(const WrittenFile& file, const WrittenPiece& piece,
+                         std::string& out);
+
+// About how many bytes the areas of `file` take.
+std::size_t AreasTomlSizeHint(const WrittenFile& file);
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_OUTPUT_AREAS_TOML_H_

@@ -7,8 +7,6 @@
 namespace tarvelo {
 namespace {
 
-// Areas rendered together on one thread.
-constexpr std::size_t kPieceAreas = 1024;
 // What an area block takes in the file, about: enough to tell whether
 // threads pay.
 constexpr std::size_t kAreaBlockBytes = 300;
@@ -53,30 +51,43 @@ void WriteAreaBlock(std::string& out, const AreaBlockTexts& texts,
 
 }  // namespace
 
+void WriteControlFileHead(std::string& out) {
+  WriteLine(out, {"% ", CreatedByText()});
+}
+
+void WriteControlFilePiece(const WrittenFile& file, const WrittenPiece& piece,
+                           std::string& out) {
+  static const AreaBlockTexts kBlockTexts = MakeAreaBlockTexts();
+  const GroupRecord& group = *file.divisions[piece.division].group;
+  if (piece.opensDivision) {
+    WriteLine(out, {});
+    WriteLine(out, {});
+    WriteLine(out, {});
+    WriteLine(out, {"MsgDivisionBegin ", group.description, " ",
+                    group.divisionAccess, " . ", group.description});
+  }
+  for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
+    WriteAreaBlock(out, kBlockTexts, *file.areas[i], group,
+                   file.groupLetterMode);
+  }
+  if (piece.closesDivision) {
+    WriteLine(out, {});
+    WriteLine(out, {"MsgDivisionEnd"});
+  }
+}
+
+std::size_t ControlFileSizeHint(const WrittenFile& file) {
+  return file.areas.size() * kAreaBlockBytes;
+}
+
 void WriteControlFile(const WrittenFile& file, OutputSink& sink) {
-  WriteLine(sink.pending, {"% ", CreatedByText()});
-  const AreaBlockTexts blockTexts = MakeAreaBlockTexts();
-  const std::vector<WrittenPiece> pieces = CutWrittenFile(file, kPieceAreas);
+  WriteControlFileHead(sink.pending);
+  const std::vector<WrittenPiece> pieces =
+      CutWrittenFile(file, kWrittenPieceAreas);
   RenderInOrder(
-      pieces.size(), file.areas.size() * kAreaBlockBytes,
+      pieces.size(), ControlFileSizeHint(file),
       [&](std::size_t p, std::string& out) {
-        const WrittenPiece& piece = pieces[p];
-        const GroupRecord& group = *file.divisions[piece.division].group;
-        if (piece.opensDivision) {
-          WriteLine(out, {});
-          WriteLine(out, {});
-          WriteLine(out, {});
-          WriteLine(out, {"MsgDivisionBegin ", group.description, " ",
-                          group.divisionAccess, " . ", group.description});
-        }
-        for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
-          WriteAreaBlock(out, blockTexts, *file.areas[i], group,
-                         file.groupLetterMode);
-        }
-        if (piece.closesDivision) {
-          WriteLine(out, {});
-          WriteLine(out, {"MsgDivisionEnd"});
-        }
+        WriteControlFilePiece(file, pieces[p], out);
       },
       sink);
   FinishOutput(sink);

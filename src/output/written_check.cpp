@@ -214,41 +214,36 @@ void CheckControlArea(Findings& findings, const AreaRecord& area,
   CheckCutter(findings, tag, "tag", area.tag, "the line");
 }
 
-// Areas checked together on one thread.
-constexpr std::size_t kPieceAreas = 4096;
+void CheckControlPiece(Findings& findings, const WrittenFile& file,
+                       const WrittenPiece& piece) {
+  const GroupRecord& group = *file.divisions[piece.division].group;
+  if (piece.opensDivision) CheckControlDivision(findings, group);
+  for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
+    CheckControlArea(findings, *file.areas[i], group, file.groupLetterMode);
+  }
+}
 
-// Runs `check(piece, findings)` for every piece of `file`, on worker threads
-// for a large file, and adds the findings in file order.
-void CheckPieces(
-    Findings& findings, const WrittenFile& file,
-    const std::function<void(const WrittenPiece&, Findings&)>& check) {
-  const std::vector<WrittenPiece> pieces = CutWrittenFile(file, kPieceAreas);
-  std::vector<Findings> found(pieces.size());
-  ForEachPiece(pieces.size(), PhaseThreads(file.areas.size() * 100),
-               [&](std::size_t p) { check(pieces[p], found[p]); });
-  for (Findings& piece : found) {
-    for (std::string& line : piece.lines) {
-      findings.lines.push_back(std::move(line));
+void CheckAreasTomlPiece(Findings& findings, const WrittenFile& file,
+                         const WrittenPiece& piece) {
+  for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
+    const AreaRecord& area = *file.areas[i];
+    std::string_view name = WrittenAreaName(area, file.groupLetterMode);
+    if (HasDot(name)) {
+      findings.Add(area.tag, "area name " + Quoted(name) +
+                                 " holds a \".\", the BBS takes it for a "
+                                 "division and an area");
+    }
+    if (area.path.empty()) {
+      findings.Add(area.tag,
+                   "no path, the BBS does not load its message areas");
     }
   }
 }
 
-void CheckControlFile(Findings& findings, const WrittenFile& file) {
-  CheckPieces(
-      findings, file, [&](const WrittenPiece& piece, Findings& pieceFindings) {
-        const GroupRecord& group = *file.divisions[piece.division].group;
-        if (piece.opensDivision) {
-          CheckControlDivision(pieceFindings, group);
-        }
-        for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
-          CheckControlArea(pieceFindings, *file.areas[i], group,
-                           file.groupLetterMode);
-        }
-      });
-}
-
-void CheckAreasToml(Findings& findings, const WrittenFile& file,
-                    const KeptTables& kept, std::string_view path) {
+// What the fork reads of an areas.toml before its areas: the kept tables
+// and our divisions.
+void CheckAreasTomlHead(Findings& findings, const WrittenFile& file,
+                        const KeptTables& kept) {
   // Every division the fork will find, to tell where the kept areas go.
   std::unordered_set<std::string> keys;
   for (const std::string& key : kept.divisionKeys) keys.insert(Folded(key));
@@ -265,18 +260,16 @@ void CheckAreasToml(Findings& findings, const WrittenFile& file,
                                 "its areas in each");
     }
   };
-  auto checkPath = [&](std::string_view tag, std::string_view areaPath) {
-    if (areaPath.empty()) {
-      findings.Add(tag, "no path, the BBS does not load its message areas");
-    }
-  };
   for (const std::string& key : kept.divisionKeys) checkKey(key, key);
   for (const KeptAreaRecord& area : kept.areas) {
     if (!area.division.empty() && !keys.contains(Folded(area.division))) {
       findings.Add(area.tag, "division " + Quoted(area.division) +
                                  " is not in the file, the BBS drops the area");
     }
-    checkPath(area.tag, area.path);
+    if (area.path.empty()) {
+      findings.Add(area.tag,
+                   "no path, the BBS does not load its message areas");
+    }
   }
   for (const WrittenDivision& division : file.divisions) {
     const GroupRecord& group = *division.group;
@@ -291,42 +284,51 @@ void CheckAreasToml(Findings& findings, const WrittenFile& file,
     }
     checkKey(group.flag, group.description);
   }
-  CheckPieces(
-      findings, file, [&](const WrittenPiece& piece, Findings& pieceFindings) {
-        for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
-          const AreaRecord& area = *file.areas[i];
-          std::string_view name = WrittenAreaName(area, file.groupLetterMode);
-          if (HasDot(name)) {
-            pieceFindings.Add(area.tag, "area name " + Quoted(name) +
-                                            " holds a \".\", the BBS takes it "
-                                            "for a division and an area");
-          }
-          if (area.path.empty()) {
-            pieceFindings.Add(area.tag,
-                              "no path, the BBS does not load its "
-                              "message areas");
-          }
-        }
-      });
-  if (file.areas.empty() && kept.areas.empty()) {
-    findings.Add(path,
-                 "no area in the file, the BBS starts without message areas");
-  }
 }
 
 }  // namespace
+
+std::vector<std::string> CheckWrittenPiece(const WrittenFile& file,
+                                           WrittenForm form,
+                                           const WrittenPiece& piece) {
+  Findings findings;
+  if (form == WrittenForm::kControlFile) {
+    CheckControlPiece(findings, file, piece);
+  } else {
+    CheckAreasTomlPiece(findings, file, piece);
+  }
+  return std::move(findings.lines);
+}
+
+std::vector<std::string> CollectWarnings(
+    const WrittenFile& file, WrittenForm form, const KeptTables& kept,
+    std::string_view path,
+    std::vector<std::vector<std::string>>& pieceWarnings) {
+  Findings findings;
+  if (form == WrittenForm::kAreasToml) CheckAreasTomlHead(findings, file, kept);
+  for (std::vector<std::string>& piece : pieceWarnings) {
+    for (std::string& line : piece) findings.lines.push_back(std::move(line));
+  }
+  if (form == WrittenForm::kAreasToml && file.areas.empty() &&
+      kept.areas.empty()) {
+    findings.Add(path,
+                 "no area in the file, the BBS starts without message areas");
+  }
+  return std::move(findings.lines);
+}
 
 std::vector<std::string> CheckWrittenFile(const WrittenFile& file,
                                           WrittenForm form,
                                           const KeptTables& kept,
                                           std::string_view path) {
-  Findings findings;
-  if (form == WrittenForm::kControlFile) {
-    CheckControlFile(findings, file);
-  } else {
-    CheckAreasToml(findings, file, kept, path);
-  }
-  return std::move(findings.lines);
+  const std::vector<WrittenPiece> pieces =
+      CutWrittenFile(file, kWrittenPieceAreas);
+  std::vector<std::vector<std::string>> pieceWarnings(pieces.size());
+  ForEachPiece(pieces.size(), PhaseThreads(file.areas.size() * 100),
+               [&](std::size_t p) {
+                 pieceWarnings[p] = CheckWrittenPiece(file, form, pieces[p]);
+               });
+  return CollectWarnings(file, form, kept, path, pieceWarnings);
 }
 
 }  // namespace tarvelo

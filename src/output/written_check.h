@@ -36,6 +36,18 @@ std::vector<std::string> CheckWrittenFile(const WrittenFile& file,
                                           const KeptTables& kept,
                                           std::string_view path);
 
+// The same in parts, so that a piece can be checked right after it is
+// written, while its texts are at hand: the warnings of one piece of
+// CutWrittenFile (its areas, and its division when it opens it), then all
+// warnings in file order, with what CheckWrittenPiece gave each piece.
+std::vector<std::string> CheckWrittenPiece(const WrittenFile& file,
+                                           WrittenForm form,
+                                           const WrittenPiece& piece);
+std::vector<std::string> CollectWarnings(
+    const WrittenFile& file, WrittenForm form, const KeptTables& kept,
+    std::string_view path,
+    std::vector<std::vector<std::string>>& pieceWarnings);
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_OUTPUT_WRITTEN_CHECK_H_

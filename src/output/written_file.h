@@ -63,6 +63,9 @@ struct WrittenPiece {
   bool closesDivision;  // the division's last piece
 };
 
+// Areas rendered and checked together on one thread.
+constexpr std::size_t kWrittenPieceAreas = 1024;
+
 // `file` cut into pieces of at most `maxAreas` areas each, in file order;
 // every division has at least one piece.
 std::vector<WrittenPiece> CutWrittenFile(const WrittenFile& file,

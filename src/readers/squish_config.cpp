@@ -1,6 +1,8 @@
 #include "readers/squish_config.h"
 
+#include <algorithm>
 #include <atomic>
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "model/bounded_text.h"
+#include "model/byte_scan.h"
 #include "platform/parallel.h"
 #include "readers/input_lines.h"
 #include "readers/keyword.h"
@@ -21,7 +24,7 @@ constexpr char kBlank = ' ';
 struct Word {
   std::size_t start;
   std::string_view text;
-  std::uint64_t hash = 0;  // of text, once the word is looked up
+  std::uint64_t hash = 0;  // of text, once the word is looked up; 0: it is not
 };
 
 void SplitWords(std::string_view line, std::vector<Word>& words) {
@@ -32,8 +35,9 @@ void SplitWords(std::string_view line, std::vector<Word>& words) {
       ++col;
       continue;
     }
-    std::size_t end = line.find(kBlank, col);
-    if (end == std::string_view::npos) end = line.size();
+    // Words are short: a loop beats a search call per word.
+    std::size_t end = col + 1;
+    while (end < line.size() && line[end] != kBlank) ++end;
     words.push_back({col, line.substr(col, end - col)});
     col = end;
   }
@@ -112,7 +116,9 @@ std::uint64_t HashTag(std::string_view text) {
   hash *= 0xff51afd7ed558ccdull;
   hash ^= hash >> 33;
   hash *= 0xc4ceb9fe1a85ec53ull;
-  return hash ^ (hash >> 33);
+  hash ^= hash >> 33;
+  // 0 stands for a word that is not looked up.
+  return hash == 0 ? 1 : hash;
 }
 
 // The first area in table order for each tag: the one that a line naming
@@ -123,6 +129,9 @@ std::uint64_t HashTag(std::string_view text) {
 // threads at once; a slot only ever moves to an earlier area of its tag.
 struct TagIndex {
   const std::vector<AreaRecord*>* areas = nullptr;
+  // Which lengths the tags have: a word of another length is no tag, and is
+  // not even hashed.
+  std::bitset<kAreaTextMax + 1> tagLengths;
   std::vector<std::atomic<std::uint64_t>> slots;  // hash << 32 | area + 1
   std::size_t mask = 0;
   std::vector<std::atomic<std::uint64_t>> filter;
@@ -181,12 +190,31 @@ TagIndex IndexTags(const RunState& run, std::size_t threads) {
   std::size_t filterBits = capacity * 8;
   index.filter = std::vector<std::atomic<std::uint64_t>>(filterBits / 64);
   index.filterMask = filterBits - 1;
+  for (const AreaRecord* area : run.areaTable) {
+    index.tagLengths.set(std::min(area->tag.size(), kAreaTextMax));
+  }
   constexpr std::size_t kPiece = 1 << 16;
   std::size_t pieces = (run.areaTable.size() + kPiece - 1) / kPiece;
   ForEachPiece(pieces, threads, [&](std::size_t piece) {
     std::size_t end = std::min(run.areaTable.size(), (piece + 1) * kPiece);
-    for (std::size_t area = piece * kPiece; area < end; ++area) {
-      InsertTag(index, area, HashTag(run.areaTable[area]->tag));
+    // Slots are reached in no order: ask for them a few areas ahead.
+    constexpr std::size_t kAhead = 8;
+    std::uint64_t hashes[kAhead];
+    std::size_t first = piece * kPiece;
+    for (std::size_t area = first; area < end; ++area) {
+      if (area == first) {
+        for (std::size_t a = area; a < std::min(end, area + kAhead); ++a) {
+          hashes[a % kAhead] = HashTag(run.areaTable[a]->tag);
+          __builtin_prefetch(&index.slots[hashes[a % kAhead] & index.mask], 1);
+        }
+      }
+      std::uint64_t hash = hashes[area % kAhead];
+      if (area + kAhead < end) {
+        std::uint64_t ahead = HashTag(run.areaTable[area + kAhead]->tag);
+        hashes[area % kAhead] = ahead;
+        __builtin_prefetch(&index.slots[ahead & index.mask], 1);
+      }
+      InsertTag(index, area, hash);
     }
   });
   return index;
@@ -202,6 +230,7 @@ void PrefetchLookUp(const TagIndex& index, std::uint64_t hash) {
 // The table position of the first area tagged `word`, or `none`.
 std::size_t FindFirstArea(const TagIndex& index, const Word& word,
                           std::size_t none) {
+  if (word.hash == 0) return none;  // a length no tag has
   std::size_t bit = FilterBit(index, word.hash);
   if (!(index.filter[bit / 64].load(std::memory_order_relaxed) &
         (std::uint64_t{1} << (bit % 64)))) {
@@ -240,8 +269,33 @@ void PrepareLine(std::string_view text, const TagIndex& index,
   line.first = line.words[0].start == 0 ? 1 : 0;
   line.last = line.words.size() - 1;
   for (std::size_t w = line.first; w < line.last; ++w) {
-    line.words[w].hash = HashTag(line.words[w].text);
-    PrefetchLookUp(index, line.words[w].hash);
+    Word& word = line.words[w];
+    if (!index.tagLengths[std::min(word.text.size(), kAreaTextMax)]) continue;
+    word.hash = HashTag(word.text);
+    PrefetchLookUp(index, word.hash);
+  }
+}
+
+// The area whose tag the index holds in the slot that `word` reaches first,
+// when the filter lets the word through: what FindFirstArea will compare.
+// Asking for that area's tag ahead lets the waits of a batch overlap.
+void PrefetchCandidate(const TagIndex& index, const Word& word, int stage) {
+  if (word.hash == 0) return;
+  std::size_t bit = FilterBit(index, word.hash);
+  if (!(index.filter[bit / 64].load(std::memory_order_relaxed) &
+        (std::uint64_t{1} << (bit % 64)))) {
+    return;
+  }
+  std::uint64_t slot =
+      index.slots[word.hash & index.mask].load(std::memory_order_relaxed);
+  if (slot == 0) return;
+  const AreaRecord* const* entry = &(*index.areas)[SlotArea(slot)];
+  if (stage == 0) {
+    __builtin_prefetch(entry);
+  } else if (stage == 1) {
+    __builtin_prefetch(*entry);
+  } else {
+    __builtin_prefetch((*entry)->tag.data());
   }
 }
 
@@ -314,6 +368,15 @@ void ReadPiece(std::string_view text, std::size_t from, std::size_t end,
       batch[count].offset = pos;
       PrepareLine(TakeInputLine(text, pos), index, batch[count]);
     }
+    for (int stage = 0; stage < 3; ++stage) {
+      for (std::size_t i = 0; i < count; ++i) {
+        const TosserLine& line = batch[i];
+        if (!line.isAreaLine) continue;
+        for (std::size_t w = line.first; w < line.last; ++w) {
+          PrefetchCandidate(index, line.words[w], stage);
+        }
+      }
+    }
     for (std::size_t i = 0; i < count; ++i) {
       TakeLine(batch[i], index, run, taken, piece, wantsMainAddress);
     }
@@ -344,8 +407,12 @@ std::string_view CutAtCtrlZ(std::string_view text, std::size_t threads,
 }  // namespace
 
 std::string_view CutTosserRemarks(std::string_view line, std::string& scratch) {
+  const char* end = line.data() + line.size();
+  const char* at = FindEitherByte(line.data(), end, ';', '\t');
+  if (at == end || *at == ';') {
+    return line.substr(0, static_cast<std::size_t>(at - line.data()));
+  }
   line = line.substr(0, line.find(';'));
-  if (line.find('\t') == std::string_view::npos) return line;
   scratch.assign(line);
   for (char& c : scratch) {
     if (c == '\t') c = kBlank;
