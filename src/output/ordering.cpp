@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -14,8 +15,6 @@
 namespace tarvelo {
 namespace {
 
-// Records handled together on one thread.
-constexpr std::size_t kPieceSize = 1 << 15;
 // More distinct keys than this are sorted rather than counted.
 constexpr std::size_t kMostBuckets = 1 << 12;
 
@@ -39,11 +38,9 @@ template <typename Table, typename KeyOf>
 void SortReferences(Table& table, KeyOf keyOf) {
   if (table.size() < 2) return;
   std::vector<std::uint64_t> keys(table.size());
-  ForEachPiece((table.size() + kPieceSize - 1) / kPieceSize,
-               PhaseThreads(table.size() * 64), [&](std::size_t piece) {
-                 std::size_t end =
-                     std::min(table.size(), (piece + 1) * kPieceSize);
-                 for (std::size_t i = piece * kPieceSize; i < end; ++i) {
+  ForEachRange(table.size(), PhaseThreads(table.size() * 64),
+               [&](std::size_t first, std::size_t end) {
+                 for (std::size_t i = first; i < end; ++i) {
                    keys[i] = SortKey(keyOf(*table[i]));
                  }
                });
@@ -101,16 +98,12 @@ void SortAreas(RunState& run) {
 
 std::string NumberAreas(RunState& run) {
   const std::vector<AreaRecord*>& areas = run.areaTable;
-  const std::size_t pieces = (areas.size() + kPieceSize - 1) / kPieceSize;
   const std::size_t threads = PhaseThreads(areas.size() * 64);
 
   // The names compared as keys: equal keys, equal names.
   std::vector<std::uint64_t> keys(areas.size());
-  ForEachPiece(pieces, threads, [&](std::size_t piece) {
-    std::size_t end = std::min(areas.size(), (piece + 1) * kPieceSize);
-    for (std::size_t i = piece * kPieceSize; i < end; ++i) {
-      keys[i] = SortKey(areas[i]->name);
-    }
+  ForEachRange(areas.size(), threads, [&](std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) keys[i] = SortKey(areas[i]->name);
   });
 
   // Group names are never empty, so the first area always starts one.
@@ -133,27 +126,29 @@ std::string NumberAreas(RunState& run) {
 
   // Group name + number, with a leading zero below 10 while group letters
   // are on, cut to 5 characters.
-  std::vector<TextStore> texts(pieces);
+  // Every numbered name has its own place of kNameMax bytes in one block.
+  run.areaTexts.blocks.push_back(
+      std::make_unique_for_overwrite<char[]>(areas.size() * kNameMax + 1));
+  char* const names = run.areaTexts.blocks.back().get();
   const bool leadingZero = run.settings.groupLetterMode;
-  ForEachPiece(pieces, threads, [&](std::size_t piece) {
-    std::size_t end = std::min(areas.size(), (piece + 1) * kPieceSize);
-    for (std::size_t i = piece * kPieceSize; i < end; ++i) {
+  ForEachRange(areas.size(), threads, [&](std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) {
       char numbered[kNameMax + 16];
       std::string_view group = areas[i]->name;
       std::size_t length = group.copy(numbered, kNameMax);
       if (numbers[i] < 10 && leadingZero) numbered[length++] = '0';
-      auto [digitsEnd, error] = std::to_chars(
-          numbered + length, numbered + sizeof numbered, numbers[i]);
-      (void)error;
-      length = static_cast<std::size_t>(digitsEnd - numbered);
-      StoreBounded(texts[piece], areas[i]->name,
-                   std::string_view(numbered, length), kNameMax);
+      char* digitsEnd = std::to_chars(numbered + length,
+                                      numbered + sizeof numbered, numbers[i])
+                            .ptr;
+      std::string_view name = BoundedView(
+          std::string_view(numbered,
+                           static_cast<std::size_t>(digitsEnd - numbered)),
+          kNameMax);
+      char* place = names + i * kNameMax;
+      name.copy(place, name.size());
+      areas[i]->name = std::string_view(place, name.size());
     }
   });
-  for (TextStore& piece : texts) {
-    for (auto& block : piece.blocks)
-      run.areaTexts.blocks.push_back(std::move(block));
-  }
   return warning;
 }
 

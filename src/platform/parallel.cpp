@@ -16,7 +16,16 @@ namespace {
 // threads would cost more than they save (a board of 10,000 areas has about
 // 1.6 MB of input in all).
 constexpr std::size_t kThreadsPayFrom = 4u << 20;
+
+// Set by the tests alone; 0 threads: the program's own choice.
+std::atomic<std::size_t> testFromBytes{0};
+std::atomic<std::size_t> testThreads{0};
 }  // namespace
+
+void SetPhaseThreadsForTesting(std::size_t fromBytes, std::size_t threads) {
+  testFromBytes = fromBytes;
+  testThreads = threads;
+}
 
 std::size_t UsableCpuCount() {
   cpu_set_t set;
@@ -27,6 +36,9 @@ std::size_t UsableCpuCount() {
 }
 
 std::size_t PhaseThreads(std::size_t bytes) {
+  if (std::size_t threads = testThreads.load()) {
+    return bytes >= testFromBytes.load() ? threads : 1;
+  }
   if (bytes < kThreadsPayFrom) return 1;
   return std::min(UsableCpuCount(), bytes / (kThreadsPayFrom / 4));
 }
@@ -69,6 +81,16 @@ void ForEachPiece(std::size_t pieces, std::size_t threads,
   run();
   for (std::thread& helper : helpers) helper.join();
   if (failure) std::rethrow_exception(failure);
+}
+
+void ForEachRange(
+    std::size_t items, std::size_t threads,
+    const std::function<void(std::size_t first, std::size_t end)>& work) {
+  std::size_t size = items / (std::max<std::size_t>(threads, 1) * 4) + 1;
+  std::size_t pieces = (items + size - 1) / size;
+  ForEachPiece(pieces, threads, [&](std::size_t piece) {
+    work(piece * size, std::min(items, (piece + 1) * size));
+  });
 }
 
 }  // namespace tarvelo

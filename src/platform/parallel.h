@@ -25,6 +25,17 @@ std::size_t PhaseThreads(std::size_t bytes);
 void ForEachPiece(std::size_t pieces, std::size_t threads,
                   const std::function<void(std::size_t piece)>& work);
 
+// Runs `work(first, end)` over the items [0, items), cut into ranges of
+// about a quarter of each thread's share, by ForEachPiece.
+void ForEachRange(
+    std::size_t items, std::size_t threads,
+    const std::function<void(std::size_t first, std::size_t end)>& work);
+
+// For the tests of the threaded paths, which must give what one thread
+// gives: from `fromBytes` of input on, a phase uses `threads` threads.
+// SetPhaseThreadsForTesting(0, 0) restores the program's own choice.
+void SetPhaseThreadsForTesting(std::size_t fromBytes, std::size_t threads);
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_PLATFORM_PARALLEL_H_

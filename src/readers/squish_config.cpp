@@ -193,30 +193,27 @@ TagIndex IndexTags(const RunState& run, std::size_t threads) {
   for (const AreaRecord* area : run.areaTable) {
     index.tagLengths.set(std::min(area->tag.size(), kAreaTextMax));
   }
-  constexpr std::size_t kPiece = 1 << 16;
-  std::size_t pieces = (run.areaTable.size() + kPiece - 1) / kPiece;
-  ForEachPiece(pieces, threads, [&](std::size_t piece) {
-    std::size_t end = std::min(run.areaTable.size(), (piece + 1) * kPiece);
-    // Slots are reached in no order: ask for them a few areas ahead.
-    constexpr std::size_t kAhead = 8;
-    std::uint64_t hashes[kAhead];
-    std::size_t first = piece * kPiece;
-    for (std::size_t area = first; area < end; ++area) {
-      if (area == first) {
-        for (std::size_t a = area; a < std::min(end, area + kAhead); ++a) {
-          hashes[a % kAhead] = HashTag(run.areaTable[a]->tag);
-          __builtin_prefetch(&index.slots[hashes[a % kAhead] & index.mask], 1);
+  ForEachRange(
+      run.areaTable.size(), threads, [&](std::size_t first, std::size_t end) {
+        // Slots are reached in no order: ask for them a few areas ahead.
+        constexpr std::size_t kAhead = 8;
+        std::uint64_t hashes[kAhead];
+        for (std::size_t area = first; area < std::min(end, first + kAhead);
+             ++area) {
+          hashes[area % kAhead] = HashTag(run.areaTable[area]->tag);
+          __builtin_prefetch(&index.slots[hashes[area % kAhead] & index.mask],
+                             1);
         }
-      }
-      std::uint64_t hash = hashes[area % kAhead];
-      if (area + kAhead < end) {
-        std::uint64_t ahead = HashTag(run.areaTable[area + kAhead]->tag);
-        hashes[area % kAhead] = ahead;
-        __builtin_prefetch(&index.slots[ahead & index.mask], 1);
-      }
-      InsertTag(index, area, hash);
-    }
-  });
+        for (std::size_t area = first; area < end; ++area) {
+          std::uint64_t hash = hashes[area % kAhead];
+          if (area + kAhead < end) {
+            std::uint64_t ahead = HashTag(run.areaTable[area + kAhead]->tag);
+            hashes[area % kAhead] = ahead;
+            __builtin_prefetch(&index.slots[ahead & index.mask], 1);
+          }
+          InsertTag(index, area, hash);
+        }
+      });
   return index;
 }
 
@@ -388,20 +385,19 @@ void ReadPiece(std::string_view text, std::size_t from, std::size_t end,
 std::string_view CutAtCtrlZ(std::string_view text, std::size_t threads,
                             const ForgetBytes& forget) {
   if (threads == 1) return TextBeforeCtrlZ(text);
-  constexpr std::size_t kPiece = 1 << 22;
-  std::size_t pieces = (text.size() + kPiece - 1) / kPiece;
-  std::vector<std::size_t> found(pieces, text.size());
-  ForEachPiece(pieces, threads, [&](std::size_t piece) {
-    std::size_t from = piece * kPiece;
-    std::string_view part = text.substr(from, kPiece);
+  std::vector<std::size_t> found;
+  std::mutex foundMutex;
+  ForEachRange(text.size(), threads, [&](std::size_t from, std::size_t end) {
+    std::string_view part = text.substr(from, end - from);
     std::size_t before = TextBeforeCtrlZ(part).size();
-    if (before < part.size()) found[piece] = from + before;
-    if (forget) forget(from, from + part.size());
+    if (before < part.size()) {
+      std::lock_guard<std::mutex> lock(foundMutex);
+      found.push_back(from + before);
+    }
+    if (forget) forget(from, end);
   });
-  for (std::size_t at : found) {
-    if (at < text.size()) return text.substr(0, at);
-  }
-  return text;
+  if (found.empty()) return text;
+  return text.substr(0, *std::min_element(found.begin(), found.end()));
 }
 
 }  // namespace

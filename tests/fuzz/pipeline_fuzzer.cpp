@@ -3,7 +3,8 @@
 // Besides the sanitizers' findings it checks what the BBS relies on: the
 // header comes first, divisions and area blocks always pair up, and the same
 // run written as the fork's areas.toml is TOML (read by a real parser) with
-// as many divisions and areas as the control file.
+// as many divisions and areas as the control file; and that the same run on
+// three threads, every phase cut into pieces, gives the same bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/parallel.h"
 #include "readers/areas_toml.h"
 #include "support/in_memory_run.h"
 #include "support/written_forms.h"
@@ -53,6 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     std::abort();
   }
   if (Count(out, "\r\nMsgarea ") != Count(out, "\r\nEnd Msgarea\r\n")) {
+    std::abort();
+  }
+  tarvelo::SetPhaseThreadsForTesting(1, 3);
+  tarvelo::InMemoryRunResult threaded =
+      tarvelo::RunInMemory(config, areas, tosser);
+  tarvelo::SetPhaseThreadsForTesting(0, 0);
+  if (threaded.controlFile != result.controlFile ||
+      threaded.areasToml != result.areasToml ||
+      threaded.console != result.console ||
+      threaded.warnings != result.warnings) {
     std::abort();
   }
   std::string error;

@@ -10,7 +10,7 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined \
   -fno-sanitize-recover=all -I "$src/src" -I "$src/tests" \
   "$src"/src/model/*.cpp "$src"/src/readers/*.cpp \
   "$src"/src/output/*.cpp "$src"/src/platform/build_os2.cpp \
-  "$src"/src/platform/flat_build.cpp \
+  "$src"/src/platform/flat_build.cpp "$src"/src/platform/parallel.cpp \
   "$src"/tests/support/in_memory_run.cpp "$src"/tests/support/written_forms.cpp \
   "$src"/tests/fuzz/pipeline_fuzzer.cpp \
   -o "$work/pipeline_fuzzer"

@@ -1,0 +1,86 @@
+// The threaded paths give what one thread gives: every phase that cuts its
+// input into pieces is run on four threads over small set-ups whose lines
+// are of every kind, and must give the same control file, areas.toml,
+// console lines and warnings as a run on one thread.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "platform/parallel.h"
+#include "support/in_memory_run.h"
+
+namespace tarvelo {
+namespace {
+
+struct GeneratedSetUp {
+  std::string config, areas, tosser;
+};
+
+// A set-up of `count` areas in a few groups, its lines ended by CR LF, LF or
+// CR alone, with remarks, tabs, long lines, doubled tags, pass-through
+// areas, late ADDRESS lines and, for some seeds, a Ctrl-Z.
+GeneratedSetUp MakeSetUp(unsigned seed, int count) {
+  std::mt19937 random(seed);
+  auto pick = [&random](int n) {
+    return static_cast<int>(random() % static_cast<unsigned>(n));
+  };
+  const char* ends[] = {"\r\n", "\n", "\r", "\r\n"};
+  auto end = [&] { return std::string(ends[pick(4)]); };
+  GeneratedSetUp files;
+  files.config =
+      "ACCESSKEY SYS S\r\nACCESSLEVEL PRIV Privil\r\nEXCLUDE B03\r\n";
+  if (seed % 2) files.config += "MAINADDRESS 2:240/1\r\n";
+  for (char group : std::string("ABCD")) {
+    files.config += std::string("GROUPFLAG ") + group +
+                    "\r\nGROUPACCESS Normal\r\nGROUPDESC Net" + group +
+                    "\r\nORIGIN Box " + group + "\r\n";
+  }
+  for (int i = 0; i < count; ++i) {
+    char group = "ABCDE"[pick(5)];
+    std::string tag = "T" + std::to_string(pick(count));  // some doubled
+    const char* flag = pick(10) == 0 ? "^SYS " : pick(10) == 0 ? "^PRIV " : "";
+    files.areas += "ECHOAREA " + tag + " " + group + " " + flag + "\"Area " +
+                   std::to_string(i) +
+                   (pick(20) == 0 ? std::string(300, 'x') : std::string()) +
+                   "\"" + end();
+    if (pick(7) == 0) files.areas += "; a remark" + end();
+  }
+  for (int i = 0; i < count; ++i) {
+    std::string tag = "T" + std::to_string(pick(count));
+    std::string line =
+        "EchoArea " + tag + (pick(15) == 0 ? "\t" : " ") + "D:\\MSG\\" + tag +
+        (pick(12) == 0 ? " -0" : "") +
+        (pick(2) ? " -p2:240/" + std::to_string(pick(99)) + ".1" : " 2:240/7") +
+        (pick(9) == 0 ? " ; remark T1 x" : "");
+    files.tosser += line + end();
+    if (i == count / 2)
+      files.tosser += "Address 2:2426/" + std::to_string(seed) + end();
+  }
+  if (seed % 3 == 0) {
+    files.tosser.insert(files.tosser.size() * 3 / 4, "\x1a");
+    files.areas.insert(files.areas.size() * 4 / 5, "\x1a");
+  }
+  return files;
+}
+
+TEST(ParallelRunTest, FourThreadsGiveWhatOneGives) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    GeneratedSetUp files = MakeSetUp(seed, 1500);
+    InMemoryRunResult one =
+        RunInMemory(files.config, files.areas, files.tosser);
+    SetPhaseThreadsForTesting(1, 4);
+    InMemoryRunResult four =
+        RunInMemory(files.config, files.areas, files.tosser);
+    SetPhaseThreadsForTesting(0, 0);
+    EXPECT_GT(one.controlFile.size(), 10000u) << seed;
+    EXPECT_EQ(four.controlFile, one.controlFile) << "seed " << seed;
+    EXPECT_EQ(four.areasToml, one.areasToml) << "seed " << seed;
+    EXPECT_EQ(four.console, one.console) << "seed " << seed;
+    EXPECT_EQ(four.warnings, one.warnings) << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace tarvelo
