@@ -64,7 +64,7 @@ struct WrittenPiece {
 };
 
 // Areas rendered and checked together on one thread.
-constexpr std::size_t kWrittenPieceAreas = 1024;
+constexpr std::size_t kWrittenPieceAreas = 512;
 
 // `file` cut into pieces of at most `maxAreas` areas each, in file order;
 // every division has at least one piece.

@@ -355,11 +355,20 @@ void TakeLine(const TosserLine& line, const TagIndex& index, RunState& run,
 // the waits for the memory overlap.
 void ReadPiece(std::string_view text, std::size_t from, std::size_t end,
                const TagIndex& index, RunState& run, TakenAreas& taken,
-               TosserPiece& piece, bool wantsMainAddress) {
+               TosserPiece& piece, bool wantsMainAddress,
+               const ForgetBytes& forget) {
   constexpr std::size_t kBatch = 32;
+  // What has been read is forgotten every so often, so that only a little of
+  // each piece is in memory at a time: the paths taken are copies.
+  constexpr std::size_t kForgetEvery = 1 << 18;
   std::vector<TosserLine> batch(kBatch);
   std::size_t pos = from;
+  std::size_t forgotten = from;
   while (pos < end) {
+    if (forget && pos - forgotten >= kForgetEvery) {
+      forget(forgotten, pos);
+      forgotten = pos;
+    }
     std::size_t count = 0;
     for (; count < kBatch && pos < end; ++count) {
       batch[count].offset = pos;
@@ -430,7 +439,7 @@ void ReadSquishConfig(std::string_view text, RunState& run,
   std::vector<TosserPiece> pieces(starts.size() - 1);
   ForEachPiece(pieces.size(), threads, [&](std::size_t p) {
     ReadPiece(text, starts[p], starts[p + 1], index, run, taken, pieces[p],
-              wantsMainAddress);
+              wantsMainAddress, forget);
     if (forget) forget(starts[p], starts[p + 1]);
   });
 
