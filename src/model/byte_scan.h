@@ -1,7 +1,7 @@
 #ifndef TARVELO_MODEL_BYTE_SCAN_H_
 #define TARVELO_MODEL_BYTE_SCAN_H_
 
-// Looking for one of two bytes in a text, eight bytes at a time: the line
+// Looking for one of two bytes in a text, many bytes at a time: the line
 // ends of a large input, the characters that cut a value of the control
 // file. Most texts hold neither, and are passed over in a few steps.
 
@@ -19,10 +19,23 @@ inline bool WordHasByte(std::uint64_t word, unsigned char byte) {
   return ((x - kOnes) & ~x & kHighs) != 0;
 }
 
-// The first byte in [from, end) that is `a` or `b`, or end.
+// The first byte in [from, end) that is `a` or `b`, or end: sixteen bytes
+// at a time (the compiler's vectors), then eight, then one.
 inline const char* FindEitherByte(const char* from, const char* end, char a,
                                   char b) {
+  typedef char Bytes16 __attribute__((vector_size(16)));
   const char* at = from;
+  const Bytes16 as = {a, a, a, a, a, a, a, a, a, a, a, a, a, a, a, a};
+  const Bytes16 bs = {b, b, b, b, b, b, b, b, b, b, b, b, b, b, b, b};
+  while (end - at >= 16) {
+    Bytes16 bytes;
+    std::memcpy(&bytes, at, 16);
+    Bytes16 hits = (bytes == as) | (bytes == bs);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &hits, 16);
+    if ((halves[0] | halves[1]) != 0) break;
+    at += 16;
+  }
   while (end - at >= 8) {
     std::uint64_t word;
     std::memcpy(&word, at, 8);

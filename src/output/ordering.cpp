@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,13 +44,27 @@ void SortReferences(Table& table, KeyOf keyOf) {
                  }
                });
 
+  // The distinct keys, each with its bucket, in a small open-addressing
+  // table: most set-ups have a few dozen.
+  std::size_t slots = 16;
+  while (slots < std::min(table.size(), kMostBuckets) * 2) slots <<= 1;
+  constexpr std::uint64_t kFree = ~std::uint64_t{0};  // no name packs to it
+  std::vector<std::uint64_t> slotKey(slots, kFree);
+  std::vector<std::uint32_t> slotBucket(slots);
   std::vector<std::uint64_t> distinct;
-  std::unordered_map<std::uint64_t, std::size_t> bucketOf;
-  for (std::uint64_t key : keys) {
-    if (bucketOf.emplace(key, 0).second) {
-      distinct.push_back(key);
-      if (distinct.size() > kMostBuckets) break;
+  std::vector<std::uint32_t> bucket(keys.size());
+  for (std::size_t i = 0; i < keys.size() && distinct.size() <= kMostBuckets;
+       ++i) {
+    std::size_t at = (keys[i] * 0x9e3779b97f4a7c15ull >> 40) & (slots - 1);
+    while (slotKey[at] != keys[i] && slotKey[at] != kFree) {
+      at = (at + 1) & (slots - 1);
     }
+    if (slotKey[at] == kFree) {
+      slotKey[at] = keys[i];
+      slotBucket[at] = static_cast<std::uint32_t>(distinct.size());
+      distinct.push_back(keys[i]);
+    }
+    bucket[i] = slotBucket[at];
   }
   Table sorted;
   sorted.reserve(table.size());
@@ -66,12 +79,18 @@ void SortReferences(Table& table, KeyOf keyOf) {
       sorted.push_back(std::move(table[entry.second]));
     }
   } else {
-    std::sort(distinct.begin(), distinct.end());
+    // Buckets in key order: rank[b] is where bucket b goes.
+    std::vector<std::uint32_t> byKey(distinct.size());
+    for (std::uint32_t b = 0; b < byKey.size(); ++b) byKey[b] = b;
+    std::sort(byKey.begin(), byKey.end(),
+              [&](std::uint32_t x, std::uint32_t y) {
+                return distinct[x] < distinct[y];
+              });
+    std::vector<std::uint32_t> rank(distinct.size());
+    for (std::uint32_t r = 0; r < byKey.size(); ++r) rank[byKey[r]] = r;
     std::vector<std::size_t> next(distinct.size() + 1, 0);
-    for (std::size_t b = 0; b < distinct.size(); ++b) bucketOf[distinct[b]] = b;
-    std::vector<std::uint32_t> bucket(table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
-      bucket[i] = static_cast<std::uint32_t>(bucketOf[keys[i]]);
+      bucket[i] = rank[bucket[i]];
       ++next[bucket[i] + 1];
     }
     for (std::size_t b = 1; b < next.size(); ++b) next[b] += next[b - 1];

@@ -192,12 +192,12 @@ void CheckControlArea(Findings& findings, const AreaRecord& area,
 
   // The line reads "<address> <address> <origin>": the compiler wants an
   // address in its first two words.
-  std::vector<std::string_view> addressWords = Words(area.address);
   if (area.address.empty()) {
     findings.Add(tag,
                  "no address for the Origin line (no MAINADDRESS, ADDRESS or "
                  "-p), the BBS compiler rejects it");
-  } else if (addressWords.size() != 1 || !StartsWithDigit(addressWords[0])) {
+  } else if (area.address.find(' ') != std::string_view::npos ||
+             !StartsWithDigit(area.address)) {
     findings.Add(tag, "origin address " + Quoted(area.address) +
                           " is no network address, the BBS compiler rejects "
                           "the line");

@@ -7,8 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -61,6 +64,20 @@ void RememberPendingTemporary(const std::string& path) {
 }
 
 void ForgetPendingTemporary() { pendingTemporarySet = 0; }
+
+// The report of a read error, made ready before any input is mapped: a
+// mapped input that cannot be read (an I/O error, a file cut short while it
+// is read) stops the run with a signal instead of a failed read.
+char readErrorReport[128];
+std::size_t readErrorReportSize = 0;
+int readErrorReportStream = STDERR_FILENO;
+
+void OnReadFault(int) {
+  if (pendingTemporarySet) ::unlink(pendingTemporary);
+  [[maybe_unused]] ssize_t ignored =
+      ::write(readErrorReportStream, readErrorReport, readErrorReportSize);
+  ::_exit(kDiskReadError);
+}
 
 void OnInterrupt(int signal) {
   if (pendingTemporarySet) ::unlink(pendingTemporary);
@@ -186,8 +203,9 @@ bool IsRegularFile(const std::string& path) {
 }
 
 namespace {
-// Smaller inputs are read: a mapping would cost more than it saves.
-constexpr std::size_t kMapFrom = 4u << 20;
+// A mapped file costs a few page faults where a read one costs one for every
+// page it is copied into, so every regular file with bytes in it is mapped.
+constexpr std::size_t kMapFrom = 1;
 constexpr std::size_t kReadChunk = 1u << 16;
 }  // namespace
 
@@ -201,7 +219,7 @@ WholeInput& WholeInput::operator=(WholeInput&& other) noexcept {
     heap = std::move(other.heap);
     mapping = other.mapping;
     mappingSize = other.mappingSize;
-    text = mapping ? other.text : std::string_view(heap);
+    text = other.text;
     other.mapping = nullptr;
     other.mappingSize = 0;
     other.text = {};
@@ -228,15 +246,25 @@ WholeInput ReadWholeInput(InputFile& file) {
       return input;
     }
   }
-  // A pipe, a small file, or no mapping to be had: read it to its end.
+  // A pipe, a small file, or no mapping to be had: read it to its end, in
+  // room made for the size it has (a pipe's grows as it comes).
+  std::size_t room = kReadChunk;
+  if (S_ISREG(info.st_mode)) room += static_cast<std::size_t>(info.st_size);
+  std::size_t size = 0;
+  auto buffer = std::make_unique_for_overwrite<char[]>(room);
   for (;;) {
-    std::size_t had = input.heap.size();
-    input.heap.resize(had + kReadChunk);
-    std::size_t got = ReadFromFile(file, input.heap.data() + had, kReadChunk);
-    input.heap.resize(had + got);
+    if (size == room) {
+      auto larger = std::make_unique_for_overwrite<char[]>(room * 2);
+      std::memcpy(larger.get(), buffer.get(), size);
+      buffer = std::move(larger);
+      room *= 2;
+    }
+    std::size_t got = ReadFromFile(file, buffer.get() + size, room - size);
     if (got == 0) break;
+    size += got;
   }
-  input.text = input.heap;
+  input.heap = std::move(buffer);
+  input.text = std::string_view(input.heap.get(), size);
   return input;
 }
 
@@ -346,6 +374,18 @@ void InstallInterruptHandling() {
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
     ::sigaction(signal, &action, nullptr);
   }
+  std::string report =
+      RuntimeErrorReportText(kDiskReadError, FailurePoint::kReadInput) +
+      ThisBuild().lineEnd;
+  readErrorReportSize = std::min(report.size(), sizeof readErrorReport);
+  report.copy(readErrorReport, readErrorReportSize);
+  readErrorReportStream =
+      ThisBuild().runtimeReportOnStandardOutput ? STDOUT_FILENO : STDERR_FILENO;
+  struct sigaction fault {};
+  fault.sa_handler = OnReadFault;
+  sigemptyset(&fault.sa_mask);
+  ::sigaction(SIGBUS, &fault, nullptr);
+
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);

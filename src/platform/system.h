@@ -7,6 +7,7 @@
 // the same messages on every system.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -57,15 +58,17 @@ std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room);
 
 void CloseInputFile(InputFile& file);
 
-// An input file held whole in memory: a large regular file is mapped (its
-// pages come and go with the system's file cache), anything else is read.
+// An input file held whole in memory: a regular file is mapped (its pages
+// come and go with the system's file cache), anything else is read. A mapped
+// file that cannot be read ends the run with the report of a read error, as
+// a failed read does.
 // The bytes stay valid while the WholeInput lives, also after the file is
 // closed.
 struct WholeInput {
   std::string_view text;
   void* mapping = nullptr;
   std::size_t mappingSize = 0;
-  std::string heap;
+  std::unique_ptr<char[]> heap;
 
   WholeInput() = default;
   WholeInput(WholeInput&& other) noexcept;

@@ -45,7 +45,7 @@ AreaRecord& AppendPieceArea(AreaListPiece& piece) {
 // line's texts are kept as views into it.
 void ReadAreaLine(const RunState& run, AreaListPiece& piece,
                   std::string_view line) {
-  if (line.size() < 8 || UpperCaseText(line.substr(0, 8)) != "ECHOAREA") {
+  if (line.size() < 8 || !IsKeywordText(line.substr(0, 8), "ECHOAREA")) {
     return;
   }
   // The keyword is exactly eight characters: a ninth belongs to the tag.

@@ -17,6 +17,14 @@ std::string UpperCaseText(std::string_view text) {
   return upper;
 }
 
+bool IsKeywordText(std::string_view text, std::string_view upperKeyword) {
+  if (text.size() != upperKeyword.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (UpperCaseChar(text[i]) != upperKeyword[i]) return false;
+  }
+  return true;
+}
+
 std::string ExtractKeywordValue(std::string_view keyword,
                                 std::string_view line) {
   keyword = keyword.substr(0, kKeywordLineMax);

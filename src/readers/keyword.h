@@ -10,6 +10,10 @@ namespace tarvelo {
 // with diacritics included, stays as it is.
 std::string UpperCaseText(std::string_view text);
 
+// Whether `text` is `upperKeyword` (given in capitals) in any case of the
+// letters a to z: UpperCaseText(text) == upperKeyword, without the copy.
+bool IsKeywordText(std::string_view text, std::string_view upperKeyword);
+
 // The value behind the first occurrence of `keyword` (given in capitals) in
 // `line`, found regardless of the line's case: the rest of the line up to its
 // 79th character, in the line's own case, with blanks trimmed at both ends.

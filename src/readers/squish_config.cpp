@@ -43,25 +43,12 @@ void SplitWords(std::string_view line, std::vector<Word>& words) {
   }
 }
 
-char UpperCaseChar(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-
-// Whether `text` is `upperKeyword` in any case of the letters a to z.
-bool IsKeyword(std::string_view text, std::string_view upperKeyword) {
-  if (text.size() != upperKeyword.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (UpperCaseChar(text[i]) != upperKeyword[i]) return false;
-  }
-  return true;
-}
-
 bool FirstWordIsAddress(const std::vector<Word>& words) {
-  return !words.empty() && IsKeyword(words[0].text, "ADDRESS");
+  return !words.empty() && IsKeywordText(words[0].text, "ADDRESS");
 }
 
 bool IsAreaLine(std::string_view line) {
-  return line.size() >= 8 && IsKeyword(line.substr(0, 8), "ECHOAREA");
+  return line.size() >= 8 && IsKeywordText(line.substr(0, 8), "ECHOAREA");
 }
 
 // The address behind "-p" that precedes the origin address's colon, or
@@ -70,7 +57,8 @@ bool IsAreaLine(std::string_view line) {
 std::optional<std::string_view> OwnOriginAddress(std::string_view line) {
   std::size_t colon = line.find(':');
   if (colon != std::string_view::npos && colon > 0) {
-    char before = UpperCaseChar(line[colon - 1]);
+    char before = line[colon - 1];
+    if (before >= 'a' && before <= 'z') before = static_cast<char>(before - 32);
     if (before >= 'A' && before <= 'Z') {
       line = line.substr(colon + 1);
       colon = line.find(':');
@@ -412,12 +400,8 @@ std::string_view CutAtCtrlZ(std::string_view text, std::size_t threads,
 }  // namespace
 
 std::string_view CutTosserRemarks(std::string_view line, std::string& scratch) {
-  const char* end = line.data() + line.size();
-  const char* at = FindEitherByte(line.data(), end, ';', '\t');
-  if (at == end || *at == ';') {
-    return line.substr(0, static_cast<std::size_t>(at - line.data()));
-  }
   line = line.substr(0, line.find(';'));
+  if (line.find('\t') == std::string_view::npos) return line;
   scratch.assign(line);
   for (char& c : scratch) {
     if (c == '\t') c = kBlank;
