@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "readers/input_lines.h"
+
 namespace tarvelo {
 namespace {
 
@@ -68,6 +70,34 @@ const LineCase kLineCases[] = {
      std::string("a\0b\xff\tc", 6) + "\r\n",
      {std::string("a\0b\xff\tc", 6)}},
 };
+
+// The lines of a text held whole, read in place.
+std::vector<std::string> TakeAllLines(std::string_view text) {
+  text = TextBeforeCtrlZ(text);
+  std::vector<std::string> lines;
+  for (std::size_t pos = 0; pos < text.size();) {
+    lines.emplace_back(TakeInputLine(text, pos));
+  }
+  return lines;
+}
+
+TEST(InputLinesTest, ReadInPlaceByTheSameRules) {
+  for (const LineCase& c : kLineCases) {
+    EXPECT_EQ(TakeAllLines(c.text), c.lines) << c.label;
+    // Cut into pieces anywhere, the pieces hold every line once.
+    std::string_view text = TextBeforeCtrlZ(c.text);
+    for (std::size_t count : {2u, 3u, 50u}) {
+      std::vector<std::size_t> starts = LinePieces(text, count);
+      std::vector<std::string> lines;
+      for (std::size_t p = 0; p + 1 < starts.size(); ++p) {
+        for (std::size_t pos = starts[p]; pos < starts[p + 1];) {
+          lines.emplace_back(TakeInputLine(text, pos));
+        }
+      }
+      EXPECT_EQ(lines, c.lines) << c.label << ", " << count << " pieces";
+    }
+  }
+}
 
 TEST(LineReaderTest, ReadsLinesByTheLineRules) {
   for (const LineCase& c : kLineCases) {
