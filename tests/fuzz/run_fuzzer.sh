@@ -6,14 +6,21 @@ set -euo pipefail
 src=$1 work=$2 seconds=$3
 rm -rf "$work" && mkdir -p "$work/seeds" "$work/corpus"
 
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined \
-  -fno-sanitize-recover=all -I "$src/src" -I "$src/tests" \
-  "$src"/src/model/*.cpp "$src"/src/readers/*.cpp \
-  "$src"/src/output/*.cpp "$src"/src/platform/build_os2.cpp \
-  "$src"/src/platform/flat_build.cpp "$src"/src/platform/parallel.cpp \
-  "$src"/tests/support/in_memory_run.cpp "$src"/tests/support/written_forms.cpp \
-  "$src"/tests/fuzz/pipeline_fuzzer.cpp \
-  -o "$work/pipeline_fuzzer"
+# Each source compiled on its own, side by side, then linked.
+flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined
+       -fno-sanitize-recover=all -I "$src/src" -I "$src/tests")
+sources=("$src"/src/model/*.cpp "$src"/src/readers/*.cpp "$src"/src/output/*.cpp
+         "$src"/src/platform/build_os2.cpp "$src"/src/platform/flat_build.cpp
+         "$src"/src/platform/parallel.cpp "$src"/tests/support/in_memory_run.cpp
+         "$src"/tests/support/written_forms.cpp "$src"/tests/fuzz/pipeline_fuzzer.cpp)
+mkdir -p "$work/objects"
+pids=()
+for i in "${!sources[@]}"; do
+  clang++ "${flags[@]}" -c "${sources[$i]}" -o "$work/objects/$i.o" &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do wait "$pid"; done
+clang++ "${flags[@]}" "$work"/objects/*.o -o "$work/pipeline_fuzzer"
 
 # One seed per case: its configuration, area list and tosser configuration.
 for input in "$src"/tests/cases/*/input; do
