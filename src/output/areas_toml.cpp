@@ -44,17 +44,9 @@ void WriteStringKey(std::string& out, std::string_view key,
 // The area's style: the BBS's three words, then the group's extra words.
 void WriteStyleKey(std::string& out, std::string_view extraStyle) {
   out += "style = [\"Squish\", \"Echo\", \"Pub\"";
-  std::size_t at = 0;
-  while (at < extraStyle.size()) {
-    if (extraStyle[at] == ' ') {
-      ++at;
-      continue;
-    }
-    std::size_t end = extraStyle.find(' ', at);
-    if (end == std::string_view::npos) end = extraStyle.size();
+  for (std::string_view word : BlankSeparatedWords(extraStyle)) {
     out += ", ";
-    AppendTomlString(out, extraStyle.substr(at, end - at));
-    at = end;
+    AppendTomlString(out, word);
   }
   out += "]\n";
 }
@@ -130,21 +122,6 @@ void WriteAreasTomlPiece(const WrittenFile& file, const WrittenPiece& piece,
 
 std::size_t AreasTomlSizeHint(const WrittenFile& file) {
   return file.areas.size() * kAreaTableBytes;
-}
-
-void WriteAreasToml(const WrittenFile& file, std::string_view keptText,
-                    OutputSink& sink) {
-  WriteAreasTomlHead(file, keptText, sink.pending);
-  DeliverWhenFull(sink);
-  const std::vector<WrittenPiece> pieces =
-      CutWrittenFile(file, kWrittenPieceAreas);
-  RenderInOrder(
-      pieces.size(), AreasTomlSizeHint(file),
-      [&](std::size_t p, std::string& out) {
-        WriteAreasTomlPiece(file, pieces[p], out);
-      },
-      sink);
-  FinishOutput(sink);
 }
 
 }  // namespace tarvelo

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "output/output_sink.h"
 #include "output/written_file.h"
 
 namespace tarvelo {
@@ -23,14 +22,10 @@ bool IsAreasTomlPath(std::string_view path);
 // made a blank (the fork reads no \u escapes); bytes above 127 as they are.
 std::string TomlString(std::string_view text);
 
-// Writes the header comment, then `keptText` (the sysop's own tables from the
-// previous file, as ReadKeptAreasToml gives them), then the divisions and
-// areas of `file`.
-void WriteAreasToml(const WrittenFile& file, std::string_view keptText,
-                    OutputSink& sink);
-
-// The same in parts: the header comment, the kept text and all divisions,
-// then the areas of each piece of CutWrittenFile in turn.
+// The areas.toml for a WrittenFile, in parts (WriteCheckedFile puts them
+// together): the header comment, `keptText` (the sysop's own tables from the
+// previous file, as ReadKeptAreasToml gives them) and all divisions, then the
+// areas of each piece of CutWrittenFile in turn.
 void WriteAreasTomlHead(const WrittenFile& file, std::string_view keptText,
                         std::string& out);
 void WriteAreasTomlPiece(const WrittenFile& file, const WrittenPiece& piece,

@@ -80,17 +80,4 @@ std::size_t ControlFileSizeHint(const WrittenFile& file) {
   return file.areas.size() * kAreaBlockBytes;
 }
 
-void WriteControlFile(const WrittenFile& file, OutputSink& sink) {
-  WriteControlFileHead(sink.pending);
-  const std::vector<WrittenPiece> pieces =
-      CutWrittenFile(file, kWrittenPieceAreas);
-  RenderInOrder(
-      pieces.size(), ControlFileSizeHint(file),
-      [&](std::size_t p, std::string& out) {
-        WriteControlFilePiece(file, pieces[p], out);
-      },
-      sink);
-  FinishOutput(sink);
-}
-
 }  // namespace tarvelo

@@ -8,13 +8,11 @@
 
 namespace tarvelo {
 
-// Writes the control file for `file`: the header line, then each division
-// ("MsgDivisionBegin" ... "MsgDivisionEnd") with one area block per area,
-// every line ended by the build's line end.
-void WriteControlFile(const WrittenFile& file, OutputSink& sink);
-
-// The same in parts: the header line, then each piece of CutWrittenFile in
-// turn (a piece that opens or closes its division writes those lines too).
+// The control file for a WrittenFile, in parts (WriteCheckedFile puts them
+// together): the header line, then each piece of CutWrittenFile in turn, a
+// piece that opens or closes its division writing "MsgDivisionBegin" or
+// "MsgDivisionEnd" too, and one area block per area. Every line ends in the
+// build's line end.
 void WriteControlFileHead(std::string& out);
 void WriteControlFilePiece(const WrittenFile& file, const WrittenPiece& piece,
                            std::string& out);

@@ -54,22 +54,6 @@ bool IsStyleWord(std::string_view word) {
   return false;
 }
 
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    if (text[at] == ' ') {
-      ++at;
-      continue;
-    }
-    std::size_t end = text.find(' ', at);
-    if (end == std::string_view::npos) end = text.size();
-    words.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return words;
-}
-
 // The ";" or "%" that cuts a value, or 0 when it holds neither.
 char Cutter(std::string_view value) {
   const char* end = value.data() + value.size();
@@ -126,7 +110,7 @@ void CheckControlDivision(Findings& findings, const GroupRecord& group) {
   std::string line = std::string(kDivisionBegin) + group.description + " " +
                      group.divisionAccess + " . " + group.description;
   std::vector<std::string_view> words =
-      Words(std::string_view(line).substr(kDivisionBegin.size()));
+      BlankSeparatedWords(std::string_view(line).substr(kDivisionBegin.size()));
   if (!words.empty() && HasDot(words[0])) {
     findings.Add(flag, "division name " + Quoted(words[0]) +
                            " holds a \".\", the BBS compiler rejects it");
@@ -162,7 +146,7 @@ void CheckControlDivision(Findings& findings, const GroupRecord& group) {
   }
   CheckCutter(findings, flag, "EXTRASTYLE", group.extraStyle,
               "the Style lines");
-  for (std::string_view word : Words(group.extraStyle)) {
+  for (std::string_view word : BlankSeparatedWords(group.extraStyle)) {
     if (!IsStyleWord(word)) {
       findings.Add(flag, "EXTRASTYLE word " + Quoted(word) +
                              " is unknown to the BBS compiler, it rejects the "

@@ -70,6 +70,22 @@ std::vector<WrittenPiece> CutWrittenFile(const WrittenFile& file,
   return pieces;
 }
 
+std::vector<std::string_view> BlankSeparatedWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == ' ') {
+      ++at;
+      continue;
+    }
+    std::size_t end = text.find(' ', at);
+    if (end == std::string_view::npos) end = text.size();
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
 std::string CreatedByText() {
   return std::string("This list was created by TARVELO ") +
          ThisBuild().version + " - echomail area list converter";

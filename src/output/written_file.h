@@ -49,6 +49,9 @@ bool IsExcludedArea(const AreaRecord& area,
 // has no group, is skipped. The result views the records of `run`.
 WrittenFile DecideWrittenFile(const RunState& run);
 
+// The words of `text`, as the BBS reads a line: only code 32 separates them.
+std::vector<std::string_view> BlankSeparatedWords(std::string_view text);
+
 // The header text of every written file, after its comment mark: "This list
 // was created by TARVELO <version> - echomail area list converter".
 std::string CreatedByText();

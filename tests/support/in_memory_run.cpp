@@ -1,11 +1,10 @@
 #include "support/in_memory_run.h"
 
 #include "model/run_state.h"
-#include "output/areas_toml.h"
-#include "output/control_file.h"
 #include "output/ordering.h"
 #include "output/written_check.h"
 #include "output/written_file.h"
+#include "output/written_output.h"
 #include "readers/area_list.h"
 #include "readers/converter_config.h"
 #include "readers/squish_config.h"
@@ -30,20 +29,22 @@ InMemoryRunResult RunInMemory(std::string_view config,
   for (std::string_view tag : written.skippedTags) {
     result.console += std::string(tag) + " Skipped !\n";
   }
+  // Both forms written and checked as a run writes them.
   OutputSink sink{
       [&result](std::string_view bytes) { result.controlFile.append(bytes); },
       {}};
-  WriteControlFile(written, sink);
+  for (const std::string& line :
+       WriteCheckedFile(written, WrittenForm::kControlFile, KeptTables(),
+                        "msgarea.ctl", sink)) {
+    result.warnings += line + "\n";
+  }
   sink.deliver = [&result](std::string_view bytes) {
     result.areasToml.append(bytes);
   };
-  WriteAreasToml(written, "", sink);
-  for (WrittenForm form :
-       {WrittenForm::kControlFile, WrittenForm::kAreasToml}) {
-    for (const std::string& line :
-         CheckWrittenFile(written, form, KeptTables(), "areas.toml")) {
-      result.warnings += line + "\n";
-    }
+  for (const std::string& line :
+       WriteCheckedFile(written, WrittenForm::kAreasToml, KeptTables(),
+                        "areas.toml", sink)) {
+    result.warnings += line + "\n";
   }
   return result;
 }
