@@ -9,11 +9,9 @@
 #include "model/run_state.h"
 
 namespace tarvelo {
+
 // Told of a range [from, to) of an input that has been read.
 using ForgetBytes = std::function<void(std::size_t from, std::size_t to)>;
-}  // namespace tarvelo
-
-namespace tarvelo {
 
 // Reads the tosser's configuration to its end. Its lines are read as the
 // tosser reads them: a ";" starts a comment and a tab is a blank.
