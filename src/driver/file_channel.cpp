@@ -31,20 +31,12 @@ OutputFile CreateOutputFile(const std::string& path) {
   return file;
 }
 
-std::optional<std::string> ReadPreviousFile(const std::string& path) {
+std::optional<WholeInput> ReadPreviousFile(const std::string& path) {
   if (path.empty() || !IsRegularFile(path)) return std::nullopt;
   InputFile file = OpenInputFile(path);
-  std::string bytes;
-  constexpr std::size_t kChunk = 1 << 16;
-  for (;;) {
-    std::size_t had = bytes.size();
-    bytes.resize(had + kChunk);
-    std::size_t got = ReadFromFile(file, bytes.data() + had, kChunk);
-    bytes.resize(had + got);
-    if (got == 0) break;
-  }
+  WholeInput input = ReadWholeInput(file);
   CloseInputFile(file);
-  return bytes;
+  return input;
 }
 
 WholeInput ReadWholeInputPhase(const std::string& path) {

@@ -22,7 +22,7 @@ OutputFile CreateOutputFile(const std::string& path);
 // The bytes of the regular file at `path`, or nothing when there is none (or
 // the path names a device or a pipe). A file that is there but cannot be
 // opened fails like OpenInputFile.
-std::optional<std::string> ReadPreviousFile(const std::string& path);
+std::optional<WholeInput> ReadPreviousFile(const std::string& path);
 
 // A line source on an open input file.
 LineSource LineSourceFromFile(InputFile& file);

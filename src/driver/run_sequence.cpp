@@ -48,8 +48,8 @@ int WriteOutputPhase(const RunState& run, bool checkOnly) {
   const bool toml = IsAreasTomlPath(path);
   KeptTables kept;
   if (toml) {
-    if (std::optional<std::string> previous = ReadPreviousFile(path)) {
-      kept = ReadKeptAreasToml(*previous, OwnedDivisionKeys(run),
+    if (std::optional<WholeInput> previous = ReadPreviousFile(path)) {
+      kept = ReadKeptAreasToml(previous->text, OwnedDivisionKeys(run),
                                WrittenTags(written));
     }
     // The sysop's areas could not be told from ours: better no new file.

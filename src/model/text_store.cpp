@@ -25,4 +25,9 @@ std::string_view KeepText(TextStore& store, std::string_view text) {
   return {copy, text.size()};
 }
 
+void KeepTextBlocks(TextStore& into, TextStore& from) {
+  for (auto& block : from.blocks) into.blocks.push_back(std::move(block));
+  from = TextStore();
+}
+
 }  // namespace tarvelo

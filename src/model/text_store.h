@@ -26,6 +26,10 @@ struct TextStore {
 // Copies `text` into `store` and returns the copy.
 std::string_view KeepText(TextStore& store, std::string_view text);
 
+// Moves the blocks of `from` (a worker's store) into `into`: the views into
+// them stay valid, and they go with `into`.
+void KeepTextBlocks(TextStore& into, TextStore& from);
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_MODEL_TEXT_STORE_H_

@@ -143,9 +143,7 @@ void ReadAreaList(std::string_view text, RunState& run) {
       }
       run.areaBlocks.push_back(std::move(block));
     }
-    for (auto& textBlock : piece.texts.blocks) {
-      run.areaTexts.blocks.push_back(std::move(textBlock));
-    }
+    KeepTextBlocks(run.areaTexts, piece.texts);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "readers/keyword.h"
+
 namespace tarvelo {
 namespace {
 
@@ -91,18 +93,10 @@ bool IsBlankOrComment(const TomlLine& line) {
   return line.kind == LineKind::kNothing || line.kind == LineKind::kComment;
 }
 
-std::string FoldCase(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return folded;
-}
-
 std::unordered_set<std::string> FoldedSet(
     const std::vector<std::string_view>& texts) {
   std::unordered_set<std::string> set;
-  for (std::string_view text : texts) set.insert(FoldCase(text));
+  for (std::string_view text : texts) set.insert(UpperCaseText(text));
   return set;
 }
 
@@ -241,13 +235,13 @@ KeptTables ReadKeptAreasToml(std::string_view previous,
     bool keep = true;
     if (isArrayTable && name == "division") {
       std::string key = TableValue(lines, header + 1, end, "key");
-      keep = !owned.contains(FoldCase(key));
+      keep = !owned.contains(UpperCaseText(key));
       if (keep) kept.divisionKeys.push_back(key);
     } else if (isArrayTable && name == "area") {
       KeptAreaRecord area{TableValue(lines, header + 1, end, "tag"),
                           TableValue(lines, header + 1, end, "division"),
                           TableValue(lines, header + 1, end, "path")};
-      if (owned.contains(FoldCase(area.division))) {
+      if (owned.contains(UpperCaseText(area.division))) {
         keep = false;
       } else {
         // Built on the first area that needs it: most files hold none.
@@ -255,7 +249,7 @@ KeptTables ReadKeptAreasToml(std::string_view previous,
           written = FoldedSet(writtenTags);
           writtenKnown = true;
         }
-        keep = !written.contains(FoldCase(area.tag));
+        keep = !written.contains(UpperCaseText(area.tag));
       }
       if (keep) kept.areas.push_back(std::move(area));
     }

@@ -138,6 +138,13 @@ std::size_t FilterBit(const TagIndex& index, std::uint64_t hash) {
   return (hash >> 20) & index.filterMask;
 }
 
+// Whether some tag may have `hash`: the filter's bit for it is set.
+bool PassesFilter(const TagIndex& index, std::uint64_t hash) {
+  std::size_t bit = FilterBit(index, hash);
+  return (index.filter[bit / 64].load(std::memory_order_relaxed) &
+          (std::uint64_t{1} << (bit % 64))) != 0;
+}
+
 void InsertTag(TagIndex& index, std::size_t area, std::uint64_t hash) {
   std::size_t bit = FilterBit(index, hash);
   index.filter[bit / 64].fetch_or(std::uint64_t{1} << (bit % 64),
@@ -215,12 +222,8 @@ void PrefetchLookUp(const TagIndex& index, std::uint64_t hash) {
 // The table position of the first area tagged `word`, or `none`.
 std::size_t FindFirstArea(const TagIndex& index, const Word& word,
                           std::size_t none) {
-  if (word.hash == 0) return none;  // a length no tag has
-  std::size_t bit = FilterBit(index, word.hash);
-  if (!(index.filter[bit / 64].load(std::memory_order_relaxed) &
-        (std::uint64_t{1} << (bit % 64)))) {
-    return none;
-  }
+  // 0: a length no tag has.
+  if (word.hash == 0 || !PassesFilter(index, word.hash)) return none;
   auto hash32 = static_cast<std::uint32_t>(word.hash >> 32);
   for (std::size_t at = word.hash & index.mask;; at = (at + 1) & index.mask) {
     std::uint64_t slot = index.slots[at].load(std::memory_order_relaxed);
@@ -265,12 +268,7 @@ void PrepareLine(std::string_view text, const TagIndex& index,
 // when the filter lets the word through: what FindFirstArea will compare.
 // Asking for that area's tag ahead lets the waits of a batch overlap.
 void PrefetchCandidate(const TagIndex& index, const Word& word, int stage) {
-  if (word.hash == 0) return;
-  std::size_t bit = FilterBit(index, word.hash);
-  if (!(index.filter[bit / 64].load(std::memory_order_relaxed) &
-        (std::uint64_t{1} << (bit % 64)))) {
-    return;
-  }
+  if (word.hash == 0 || !PassesFilter(index, word.hash)) return;
   std::uint64_t slot =
       index.slots[word.hash & index.mask].load(std::memory_order_relaxed);
   if (slot == 0) return;
@@ -435,9 +433,7 @@ void ReadSquishConfig(std::string_view text, RunState& run,
         run.settings.mainAddress.empty()) {
       run.settings.mainAddress = *piece.mainAddress;
     }
-    for (auto& block : piece.texts.blocks) {
-      run.areaTexts.blocks.push_back(std::move(block));
-    }
+    KeepTextBlocks(run.areaTexts, piece.texts);
   }
   std::string_view mainAddress;
   StoreBounded(run.areaTexts, mainAddress, run.settings.mainAddress,
