@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the tests need and this machine lacks:
+# as root with apt-get, else through sudo; when neither can, one line names
+# them and the script fails. The tests' configure step runs it, and so does
+# .ci/run; this is the one list of them.
+set -u
+
+packages=(cmake g++ make libgtest-dev libtomlplusplus-dev strace clang
+          libclang-rt-14-dev cppcheck clang-tidy groff-base lintian dpkg-dev)
+
+if ! command -v dpkg >/dev/null 2>&1; then
+  echo "The tests need these Debian packages (or their like): ${packages[*]}" >&2
+  exit 0
+fi
+missing=()
+for package in "${packages[@]}"; do
+  dpkg -s "$package" 2>/dev/null | grep -qx 'Status: install ok installed' ||
+    missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+install() {
+  "$@" env DEBIAN_FRONTEND=noninteractive apt-get update -q &&
+    "$@" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+      --no-install-recommends "${missing[@]}"
+}
+echo "Installing the packages the tests need: ${missing[*]}" >&2
+if [ "$(id -u)" = 0 ]; then
+  install && exit 0
+elif command -v sudo >/dev/null 2>&1; then
+  install sudo && exit 0
+fi
+echo "Install these Debian packages for the tests: ${missing[*]}" >&2
+exit 1
