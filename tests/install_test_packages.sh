@@ -24,10 +24,11 @@ install() {
     "$@" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
       --no-install-recommends "${missing[@]}"
 }
-echo "Installing the packages the tests need: ${missing[*]}" >&2
 if [ "$(id -u)" = 0 ]; then
+  echo "Installing the packages the tests need: ${missing[*]}" >&2
   install && exit 0
 elif command -v sudo >/dev/null 2>&1; then
+  echo "Installing the packages the tests need, through sudo: ${missing[*]}" >&2
   install sudo && exit 0
 fi
 echo "Install these Debian packages for the tests: ${missing[*]}" >&2
