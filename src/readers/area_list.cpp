@@ -12,13 +12,17 @@ constexpr char kBlank = ' ';
 constexpr char kQuote = '"';
 constexpr char kAccessMark = '^';
 
-std::size_t SkipBlanks(std::string_view line, std::size_t col) {
-  while (col < line.size() && line[col] == kBlank) ++col;
+// The area manager writes the lines it makes itself with tabs between the
+// words, so a tab separates words as a blank does.
+bool IsWhite(char c) { return c == kBlank || c == '\t'; }
+
+std::size_t SkipWhites(std::string_view line, std::size_t col) {
+  while (col < line.size() && IsWhite(line[col])) ++col;
   return col;
 }
 
 std::size_t SkipWord(std::string_view line, std::size_t col) {
-  while (col < line.size() && line[col] != kBlank) ++col;
+  while (col < line.size() && !IsWhite(line[col])) ++col;
   return col;
 }
 
@@ -49,46 +53,40 @@ void ReadAreaLine(const RunState& run, AreaListPiece& piece,
     return;
   }
   // The keyword is exactly eight characters: a ninth belongs to the tag.
-  std::size_t tagStart = SkipBlanks(line, 8);
+  std::size_t tagStart = SkipWhites(line, 8);
   std::size_t tagEnd = SkipWord(line, tagStart);
-  std::size_t groupStart = SkipBlanks(line, tagEnd);
+  std::size_t groupStart = SkipWhites(line, tagEnd);
   std::size_t groupEnd = SkipWord(line, groupStart);
   if (tagStart == tagEnd || groupStart == groupEnd) return;
 
-  // One blank ends the group word; the column behind it holds "^" for an
-  // access part or else the opening quote, whatever character is there.
-  std::size_t quote = groupEnd + 1;
+  std::size_t at = SkipWhites(line, groupEnd);
   std::string access;
-  if (quote < line.size() && line[quote] == kAccessMark) {
-    // The flag text runs to the first blank, which it includes, or to the
-    // last character before a double quote.
-    std::size_t last = quote;
+  if (at < line.size() && line[at] == kAccessMark) {
+    // The flag text runs to the first white, which it includes as a blank,
+    // or to the last character before a double quote.
+    std::size_t last = at;
     while (last + 1 < line.size()) {
       ++last;
-      if (line[last] == kBlank) break;
+      if (IsWhite(line[last])) break;
       if (last + 1 < line.size() && line[last + 1] == kQuote) break;
     }
-    access = LookUpAreaAccess(run, line.substr(quote + 1, last - quote));
-    quote = last + 1;
+    std::string flag(line.substr(at + 1, last - at));
+    if (!flag.empty() && flag.back() == '\t') flag.back() = kBlank;
+    access = LookUpAreaAccess(run, flag);
+    at = SkipWhites(line, last + 1);
   }
 
-  // The description runs from behind the opening quote to the next double
-  // quote; on an empty pair of quotes it is that one double quote.
+  // The description is what stands between double quotes; anything else
+  // there (the manager's flags and node lists follow the closing quote)
+  // gives none.
   std::string_view description;
-  std::size_t from = quote + 1;
-  if (from < line.size()) {
-    std::size_t close = line.find(kQuote, from);
-    if (close == from) {
-      description = line.substr(from, 1);
-    } else {
-      description = line.substr(from, close == std::string_view::npos
+  if (at < line.size() && line[at] == kQuote) {
+    std::size_t close = line.find(kQuote, at + 1);
+    description = line.substr(at + 1, close == std::string_view::npos
                                           ? std::string_view::npos
-                                          : close - from);
-    }
+                                          : close - at - 1);
   }
-  if (description.empty() || description == "\"" || description == " ") {
-    description = kNoDescription;
-  }
+  if (description.empty() || description == " ") description = kNoDescription;
 
   AreaRecord& area = AppendPieceArea(piece);
   area.tag =

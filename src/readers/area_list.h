@@ -12,15 +12,19 @@ namespace tarvelo {
 inline constexpr const char* kNoDescription = "Keine Beschreibung verfuegbar";
 
 // Reads the area list to its end and appends one AreaRecord per area line,
-// in file order. An area line begins with ECHOAREA in any case, then (only
-// code 32 is a blank) the tag, the group word, one blank, an optional access
-// part "^FLAG " and the description in double quotes:
+// in file order. An area line begins with ECHOAREA in any case, then the
+// tag, the group word, an optional access part "^FLAG" and the description
+// in double quotes, separated by blanks or tabs (the area manager writes a
+// tab behind the group word of the lines it makes):
 //
 //   ECHOAREA GER.TALK A ^SYS "Allgemeine Diskussion"
+//   EchoArea FIDO.TECH   F<TAB>"Technik"<TAB>
 //
 // The access part's flag is looked up in AccessKeyTable ("/" + key text) and
-// then AccessLevelTable (the level text), the later match winning. Every
-// other line is passed over, and so is an area line without a tag or group.
+// then AccessLevelTable (the level text), the later match winning. A line
+// without a double quote where the description begins has none, and nothing
+// behind the closing quote is read. Every other line is passed over, and so
+// is an area line without a tag or group.
 //
 // `text` is the whole list; the records' texts are views into it, so it must
 // outlive `run`. A large list is read in pieces on several threads, the
