@@ -36,6 +36,10 @@ int ReportRunError(const RunError& error) {
   if (error.kind == RunError::Kind::kFileError) {
     return ReportFileError(error.number);
   }
+  if (error.kind == RunError::Kind::kIncludedWhileRead) {
+    WriteConsoleLine(error.subject + ": included while it is read");
+    return 1;
+  }
   WriteRuntimeErrorReport(error.number, error.location);
   return error.number;
 }

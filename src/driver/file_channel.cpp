@@ -1,14 +1,21 @@
 #include "driver/file_channel.h"
 
+#include <memory>
+
 #include "model/run_error.h"
 #include "platform/build_profile.h"
+#include "platform/file_identity.h"
 
 namespace tarvelo {
 namespace {
 
-void CheckPathLength(const std::string& path) {
+bool IsNameableByBuild(const std::string& path) {
   std::size_t limit = ThisBuild().pathCharLimit;
-  if (limit != 0 && path.size() > limit) throw FileError(kPathNotFound);
+  return limit == 0 || path.size() <= limit;
+}
+
+void CheckPathLength(const std::string& path) {
+  if (!IsNameableByBuild(path)) throw FileError(kPathNotFound);
 }
 
 }  // namespace
@@ -45,6 +52,23 @@ WholeInput ReadWholeInputPhase(const std::string& path) {
   WholeInput input = ReadWholeInput(file);
   CloseInputFile(file);
   return input;
+}
+
+TosserFiles TosserFilesOnDisk() {
+  return {[](const std::string& path) -> std::optional<FileIdentity> {
+            if (!IsNameableByBuild(path)) return std::nullopt;
+            return IdentifyFile(path);
+          },
+          [](const std::string& path) {
+            auto input =
+                std::make_shared<WholeInput>(ReadWholeInputPhase(path));
+            const WholeInput* held = input.get();
+            return TosserFile{held->text,
+                              [held](std::size_t from, std::size_t to) {
+                                ForgetReadBytes(*held, from, to);
+                              },
+                              std::move(input)};
+          }};
 }
 
 LineSource LineSourceFromFile(InputFile& file) {

@@ -6,6 +6,7 @@
 
 #include "platform/system.h"
 #include "readers/line_reader.h"
+#include "readers/squish_config.h"
 
 namespace tarvelo {
 
@@ -23,6 +24,11 @@ OutputFile CreateOutputFile(const std::string& path);
 // the path names a device or a pipe). A file that is there but cannot be
 // opened fails like OpenInputFile.
 std::optional<WholeInput> ReadPreviousFile(const std::string& path);
+
+// The files of the tosser's set-up as a run reaches them: each after its
+// progress line, opened by the rules of OpenInputFile and read whole. A path
+// that the build cannot name is not told apart from others: its open fails.
+TosserFiles TosserFilesOnDisk();
 
 // A line source on an open input file.
 LineSource LineSourceFromFile(InputFile& file);

@@ -122,13 +122,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
   ReadAreaList(areaList.text, run);
   MarkAreasNotFound(run);
 
-  {
-    WholeInput tosser = ReadWholeInputPhase(run.settings.squishConfigPath);
-    ReadSquishConfig(tosser.text, run,
-                     [&tosser](std::size_t from, std::size_t to) {
-                       ForgetReadBytes(tosser, from, to);
-                     });
-  }
+  ReadSquishConfig(run.settings.squishConfigPath, TosserFilesOnDisk(), run);
 
   SortAreas(run);
   if (std::string warning = NumberAreas(run); !warning.empty()) {

@@ -2,6 +2,7 @@
 #define TARVELO_MODEL_RUN_ERROR_H_
 
 #include <cstdint>
+#include <string>
 
 namespace tarvelo {
 
@@ -28,10 +29,14 @@ struct RunError {
     // Any other failure of a file operation, or no memory; `number` is the
     // run-time error number and the exit code (101 disk full, 203 memory).
     kRuntimeError,
+    // A file of the tosser's set-up includes one that is being read
+    // already, which would never end; `subject` is the included path.
+    kIncludedWhileRead,
   };
   Kind kind;
   int number;
   FailurePoint location;
+  std::string subject = {};
 };
 
 inline RunError FileError(int code) {
@@ -40,6 +45,11 @@ inline RunError FileError(int code) {
 
 inline RunError RuntimeError(int number, FailurePoint location) {
   return RunError{RunError::Kind::kRuntimeError, number, location};
+}
+
+inline RunError IncludedWhileReadError(const std::string& path) {
+  return RunError{RunError::Kind::kIncludedWhileRead, 1,
+                  FailurePoint::kReadInput, path};
 }
 
 // Run-time error numbers of the program.

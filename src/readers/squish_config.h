@@ -1,44 +1,55 @@
 #ifndef TARVELO_READERS_SQUISH_CONFIG_H_
 #define TARVELO_READERS_SQUISH_CONFIG_H_
 
-#include <cstddef>
+// The tosser's configuration as the tosser makes it out: a walk over its
+// files. The configuration is read line by line; an Include line reads the
+// file it names right there, as if its lines stood in its place (included
+// files may include others); an AreasBBS line names the area file, which is
+// read once the whole configuration is (the last such line counts). Each
+// file is read by the rules of its kind (echo_area_line.h, areas_bbs_line.h),
+// and all of them feed the one decision per area: the last line that takes
+// an area, in the order of this walk, gives its path and address.
+
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/run_state.h"
+#include "platform/file_identity.h"
+#include "readers/tosser_reading.h"
 
 namespace tarvelo {
 
-// Told of a range [from, to) of an input that has been read.
-using ForgetBytes = std::function<void(std::size_t from, std::size_t to)>;
+// One file of the walk: its whole text, held by `holder` while the walk
+// reads it; `forget`, when given, is told of the ranges that are read.
+struct TosserFile {
+  std::string_view text;
+  ForgetBytes forget;
+  std::shared_ptr<const void> holder;
+};
 
-// Reads the tosser's configuration to its end. Its lines are read as the
-// tosser reads them: a ";" starts a comment and a tab is a blank.
-//
-// - "ADDRESS" as a line's first word gives mainAddress, when the converter
-//   configuration left it empty; the first such line wins.
-// - An ECHOAREA line is taken by the first area, in AreaTable order, whose
-//   tag stands in it as a whole word (after the keyword) with a word behind
-//   it; that word becomes the area's path. A line with the word "-0" (a
-//   pass-through area) is taken by none. The origin address is the one
-//   behind "-p" (up to a blank or "."), or else mainAddress as it stands
-//   once the whole file has been read. The last line that takes an area
-//   wins.
-// Areas that no line takes keep the path "[!]".
-//
-// `text` is the whole file; the paths and addresses taken from it are
-// copied, so it need not outlive `run`. A large file is read in pieces on
-// several threads, each line's decision applied as a one-by-one reading
-// would (the last line that takes an area wins); `forget`, when given, is
-// told of each range of `text` that is read and not needed again.
-void ReadSquishConfig(std::string_view text, RunState& run,
-                      const ForgetBytes& forget = {});
+// How the walk reaches the files. The run gives the program's own file
+// rules (progress line, opening, reading whole); the tests give texts.
+struct TosserFiles {
+  // Which file `path` names, or nothing when it names none that can be told.
+  std::function<std::optional<FileIdentity>(const std::string& path)> identify;
+  // Reads the file at `path` whole; a failure ends the run.
+  std::function<TosserFile(const std::string& path)> read;
+};
 
-// A tosser line as the program reads it: cut at its first ";", tabs made
-// blanks. The result views `line`, or `scratch` when a tab had to be
-// replaced; it is valid while both are unchanged.
-std::string_view CutTosserRemarks(std::string_view line, std::string& scratch);
+// Walks the tosser's files from the configuration at `path` on and sets
+// the path and address of every area a line takes, and mainAddress when
+// the converter configuration left it empty (the first ADDRESS line of the
+// walk gives it). An Include line is one whose first word is INCLUDE (any
+// case; blanks may stand in front) and that has a second word, the file's
+// name; an AreasBBS line likewise. An Include of a file that is being read
+// already ends the run (RunError kIncludedWhileRead). Areas that no line
+// takes keep the path "[!]". Paths and addresses are copies: the files need
+// not outlive the walk.
+void ReadSquishConfig(const std::string& path, const TosserFiles& files,
+                      RunState& run);
 
 }  // namespace tarvelo
 

@@ -8,12 +8,14 @@
 #include "readers/area_list.h"
 #include "readers/converter_config.h"
 #include "readers/squish_config.h"
+#include "support/tosser_texts.h"
 
 namespace tarvelo {
 
-InMemoryRunResult RunInMemory(std::string_view config,
-                              std::string_view areaList,
-                              std::string_view tosserConfig) {
+InMemoryRunResult RunInMemory(
+    std::string_view config, std::string_view areaList,
+    std::string_view tosserConfig,
+    const std::map<std::string, std::string>& tosserFiles) {
   InMemoryRunResult result;
   RunState run;
   LineSource configIn = LineSourceFromText(config);
@@ -21,7 +23,7 @@ InMemoryRunResult RunInMemory(std::string_view config,
   SortGroups(run);
   ReadAreaList(areaList, run);
   MarkAreasNotFound(run);
-  ReadSquishConfig(tosserConfig, run);
+  ReadTosserTexts(tosserConfig, run, tosserFiles);
   SortAreas(run);
   std::string warning = NumberAreas(run);
   if (!warning.empty()) result.console += warning + "\n";

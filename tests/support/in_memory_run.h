@@ -1,6 +1,7 @@
 #ifndef TARVELO_TESTS_SUPPORT_IN_MEMORY_RUN_H_
 #define TARVELO_TESTS_SUPPORT_IN_MEMORY_RUN_H_
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -15,10 +16,12 @@ struct InMemoryRunResult {
 };
 
 // Runs every phase after the opens, in the driver's order, on three texts
-// instead of three files.
-InMemoryRunResult RunInMemory(std::string_view config,
-                              std::string_view areaList,
-                              std::string_view tosserConfig);
+// instead of three files; `tosserFiles` are the files that the tosser's
+// configuration includes or names as its area file, by name.
+InMemoryRunResult RunInMemory(
+    std::string_view config, std::string_view areaList,
+    std::string_view tosserConfig,
+    const std::map<std::string, std::string>& tosserFiles = {});
 
 }  // namespace tarvelo
 

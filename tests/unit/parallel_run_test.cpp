@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 
@@ -16,11 +17,15 @@ namespace {
 
 struct GeneratedSetUp {
   std::string config, areas, tosser;
+  // The file the tosser's configuration includes, and its area file.
+  std::map<std::string, std::string> tosserFiles;
 };
 
 // A set-up of `count` areas in a few groups, its lines ended by CR LF, LF or
 // CR alone, with remarks, tabs, long lines, doubled tags, pass-through
-// areas, late ADDRESS lines and, for some seeds, a Ctrl-Z.
+// areas, late ADDRESS lines and, for some seeds, a Ctrl-Z; the tosser's
+// lines are spread over its configuration, a file it includes in the middle
+// and its area file.
 GeneratedSetUp MakeSetUp(unsigned seed, int count) {
   std::mt19937 random(seed);
   auto pick = [&random](int n) {
@@ -47,21 +52,36 @@ GeneratedSetUp MakeSetUp(unsigned seed, int count) {
                    "\"" + end();
     if (pick(7) == 0) files.areas += "; a remark" + end();
   }
+  std::string included;
+  std::string areaFile = "Generated Mailbox! Sysop" + end();
   for (int i = 0; i < count; ++i) {
     std::string tag = "T" + std::to_string(pick(count));
-    std::string line =
-        "EchoArea " + tag + (pick(15) == 0 ? "\t" : " ") + "D:\\MSG\\" + tag +
-        (pick(12) == 0 ? " -0" : "") +
-        (pick(2) ? " -p2:240/" + std::to_string(pick(99)) + ".1" : " 2:240/7") +
-        (pick(9) == 0 ? " ; remark T1 x" : "");
-    files.tosser += line + end();
+    std::string address =
+        pick(2) ? " -p2:240/" + std::to_string(pick(99)) + ".1" : " 2:240/7";
+    std::string remark = pick(9) == 0 ? " ; remark T1 x" : "";
+    int where = pick(3);
+    if (where == 2) {
+      const char* modifiers[] = {"$", "", "$ ", "#", "$#", "# $"};
+      areaFile += std::string(modifiers[pick(6)]) + "/msg/" + tag +
+                  (pick(15) == 0 ? "\t" : " ") + tag +
+                  (pick(12) == 0 ? " -0" : "") + address + remark + end();
+      continue;
+    }
+    std::string line = "EchoArea " + tag + (pick(15) == 0 ? "\t" : " ") +
+                       "D:\\MSG\\" + tag + (pick(12) == 0 ? " -0" : "") +
+                       address + remark;
+    (where == 0 ? files.tosser : included) += line + end();
     if (i == count / 2)
       files.tosser += "Address 2:2426/" + std::to_string(seed) + end();
+    if (i == count / 3) files.tosser += "  include inc.cfg" + end();
   }
+  files.tosser += "AreasBBS tosser.bbs" + end();
   if (seed % 3 == 0) {
     files.tosser.insert(files.tosser.size() * 3 / 4, "\x1a");
     files.areas.insert(files.areas.size() * 4 / 5, "\x1a");
+    areaFile.insert(areaFile.size() / 2, "\x1a");
   }
+  files.tosserFiles = {{"inc.cfg", included}, {"tosser.bbs", areaFile}};
   return files;
 }
 
@@ -69,10 +89,10 @@ TEST(ParallelRunTest, FourThreadsGiveWhatOneGives) {
   for (unsigned seed = 1; seed <= 6; ++seed) {
     GeneratedSetUp files = MakeSetUp(seed, 1500);
     InMemoryRunResult one =
-        RunInMemory(files.config, files.areas, files.tosser);
+        RunInMemory(files.config, files.areas, files.tosser, files.tosserFiles);
     SetPhaseThreadsForTesting(1, 4);
     InMemoryRunResult four =
-        RunInMemory(files.config, files.areas, files.tosser);
+        RunInMemory(files.config, files.areas, files.tosser, files.tosserFiles);
     SetPhaseThreadsForTesting(0, 0);
     EXPECT_GT(one.controlFile.size(), 10000u) << seed;
     EXPECT_EQ(four.controlFile, one.controlFile) << "seed " << seed;
