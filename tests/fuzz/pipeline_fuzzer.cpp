@@ -1,5 +1,8 @@
-// Runs the whole job in memory on one input split into the three files at
-// the markers "\x1e\x1e": configuration, area list, tosser configuration.
+// Runs the whole job in memory on one input split into five files at the
+// markers "\x1e\x1e": configuration, area list, tosser configuration, the
+// file "inc.cfg" that it may include and the area file "tosser.bbs" that
+// its AreasBBS line may name. A run that ends early (a file not found, an
+// Include of a file being read) must end so on three threads too.
 // Besides the sanitizers' findings it checks what the BBS relies on: the
 // header comes first, divisions and area blocks always pair up, and the same
 // run written as the fork's areas.toml is TOML (read by a real parser) with
@@ -9,9 +12,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "model/run_error.h"
 #include "platform/parallel.h"
 #include "readers/areas_toml.h"
 #include "support/in_memory_run.h"
@@ -26,6 +31,24 @@ std::size_t Count(std::string_view text, std::string_view what) {
     ++count;
   }
   return count;
+}
+
+// The run, or the kind of failure that ended it early.
+struct Outcome {
+  tarvelo::InMemoryRunResult result;
+  int failure = -1;
+};
+
+Outcome Run(std::string_view config, std::string_view areas,
+            std::string_view tosser,
+            const std::map<std::string, std::string>& files) {
+  Outcome outcome;
+  try {
+    outcome.result = tarvelo::RunInMemory(config, areas, tosser, files);
+  } catch (const tarvelo::RunError& error) {
+    outcome.failure = static_cast<int>(error.kind);
+  }
+  return outcome;
 }
 
 std::string_view NextPart(std::string_view& rest) {
@@ -45,9 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   tarvelo::ReadKeptAreasToml(rest, {"Lokal"}, {"FIDO.GER"});
   std::string_view config = NextPart(rest);
   std::string_view areas = NextPart(rest);
-  std::string_view tosser = rest;
-  tarvelo::InMemoryRunResult result =
-      tarvelo::RunInMemory(config, areas, tosser);
+  std::string_view tosser = NextPart(rest);
+  std::string_view included = NextPart(rest);
+  const std::map<std::string, std::string> files = {
+      {"inc.cfg", std::string(included)}, {"tosser.bbs", std::string(rest)}};
+  Outcome outcome = Run(config, areas, tosser, files);
+  tarvelo::SetPhaseThreadsForTesting(1, 3);
+  Outcome threaded = Run(config, areas, tosser, files);
+  tarvelo::SetPhaseThreadsForTesting(0, 0);
+  if (threaded.failure != outcome.failure) std::abort();
+  if (outcome.failure >= 0) return 0;
+  const tarvelo::InMemoryRunResult& result = outcome.result;
   const std::string& out = result.controlFile;
   if (out.rfind("% This list was created by TARVELO ", 0) != 0) std::abort();
   if (Count(out, "\r\nMsgDivisionBegin ") !=
@@ -57,14 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (Count(out, "\r\nMsgarea ") != Count(out, "\r\nEnd Msgarea\r\n")) {
     std::abort();
   }
-  tarvelo::SetPhaseThreadsForTesting(1, 3);
-  tarvelo::InMemoryRunResult threaded =
-      tarvelo::RunInMemory(config, areas, tosser);
-  tarvelo::SetPhaseThreadsForTesting(0, 0);
-  if (threaded.controlFile != result.controlFile ||
-      threaded.areasToml != result.areasToml ||
-      threaded.console != result.console ||
-      threaded.warnings != result.warnings) {
+  if (threaded.result.controlFile != result.controlFile ||
+      threaded.result.areasToml != result.areasToml ||
+      threaded.result.console != result.console ||
+      threaded.result.warnings != result.warnings) {
     std::abort();
   }
   std::string error;

@@ -12,6 +12,7 @@ flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined
 sources=("$src"/src/model/*.cpp "$src"/src/readers/*.cpp "$src"/src/output/*.cpp
          "$src"/src/platform/build_os2.cpp "$src"/src/platform/flat_build.cpp
          "$src"/src/platform/parallel.cpp "$src"/tests/support/in_memory_run.cpp
+         "$src"/tests/support/tosser_texts.cpp
          "$src"/tests/support/written_forms.cpp "$src"/tests/fuzz/pipeline_fuzzer.cpp)
 mkdir -p "$work/objects"
 pids=()
@@ -22,16 +23,32 @@ done
 for pid in "${pids[@]}"; do wait "$pid"; done
 clang++ "${flags[@]}" "$work"/objects/*.o -o "$work/pipeline_fuzzer"
 
-# One seed per case: its configuration, area list and tosser configuration.
+# One seed per case: its configuration, area list and tosser configuration,
+# then the first file that configuration includes and its area file, under
+# the names the fuzzer gives them.
 for input in "$src"/tests/cases/*/input; do
   name=$(basename "$(dirname "$input")")
-  config=$(ls "$input"/*.cfg 2>/dev/null | grep -v squish.cfg | head -1 || true)
+  config="$input/tarvelo.cfg"
+  [ -f "$config" ] || config=$(ls "$input"/*.cfg 2>/dev/null | head -1 || true)
+  list=$(sed -n 's/^SQAVERWPATH *//p' "$config" 2>/dev/null | tr -d '\r' |
+         head -1 || true)
+  tosser="$input/squish.cfg"
+  include=$(sed -n 's/^ *[Ii][Nn][Cc][Ll][Uu][Dd][Ee][ \t]*\([^ \t;]*\).*/\1/p' \
+            "$tosser" 2>/dev/null | tr -d '\r' | head -1 || true)
+  areafile=$(sed -n 's/^ *[Aa][Rr][Ee][Aa][Ss][Bb][Bb][Ss][ \t]*\([^ \t;]*\).*/\1/p' \
+             "$tosser" 2>/dev/null | tr -d '\r' | tail -1 || true)
   {
-    [ -n "$config" ] && head -c 4096 "$config"
+    [ -f "$config" ] && head -c 4096 "$config"
     printf '\x1e\x1e'
-    [ -f "$input/areas.bbs" ] && head -c 4096 "$input/areas.bbs"
+    [ -n "$list" ] && [ -f "$input/$list" ] && head -c 4096 "$input/$list"
     printf '\x1e\x1e'
-    [ -f "$input/squish.cfg" ] && head -c 4096 "$input/squish.cfg"
+    [ -f "$tosser" ] && head -c 4096 "$tosser" |
+      sed -e 's/^\( *[Ii][Nn][Cc][Ll][Uu][Dd][Ee][ \t]*\)[^ \t;]*/\1inc.cfg/' \
+          -e 's/^\( *[Aa][Rr][Ee][Aa][Ss][Bb][Bb][Ss][ \t]*\)[^ \t;]*/\1tosser.bbs/'
+    printf '\x1e\x1e'
+    [ -n "$include" ] && [ -f "$input/$include" ] && head -c 4096 "$input/$include"
+    printf '\x1e\x1e'
+    [ -n "$areafile" ] && [ -f "$input/$areafile" ] && head -c 4096 "$input/$areafile"
   } > "$work/seeds/$name" || true
 done
 
