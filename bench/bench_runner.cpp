@@ -10,7 +10,8 @@
 //
 // It prints one Markdown table with all the CPUs the runner may use and one
 // with two of them (the runner, the floors and the program all limited to
-// them); nothing in it fails on a time.
+// them); nothing in it fails on a time. The rows "OS/2, split" run the same
+// areas with the tosser's lines in an included file and an area file.
 
 #include <fcntl.h>
 #include <sched.h>
@@ -79,28 +80,46 @@ struct Build {
   std::string name;
   std::string exe;
   std::vector<long> sizes;
+  std::string layout;  // of the generated set-up; empty: one tosser file
 };
 
-// One row per build that runs `areas`, on a set-up generated for it.
-void RunSize(const std::string& work, const std::string& generator, long areas,
-             int rounds, const std::vector<Build>& builds) {
-  const int groups = 20;
-  std::string folder = work + "/" + std::to_string(areas);
-  ::mkdir(work.c_str(), 0755);
-  ::mkdir(folder.c_str(), 0755);
-  RunProcess({generator, folder, std::to_string(areas), std::to_string(groups)},
-             ".", "/dev/null");
-  double inputs = FileMegabytes(folder + "/areas.bbs") +
-                  FileMegabytes(folder + "/squish.cfg");
+// The files the program reads besides its own configuration.
+std::vector<std::string> InputFiles(const std::string& layout) {
+  if (layout == "split") {
+    return {"areas.bbs", "squish.cfg", "echoareas.cfg", "tosser.bbs"};
+  }
+  return {"areas.bbs", "squish.cfg"};
+}
 
+// One row per build that runs `areas` in `layout`, on a set-up generated
+// for it.
+void RunSize(const std::string& work, const std::string& generator, long areas,
+             const std::string& layout, int rounds,
+             const std::vector<Build>& builds) {
   std::vector<const Build*> here;
   for (const Build& build : builds) {
-    if (std::find(build.sizes.begin(), build.sizes.end(), areas) !=
-        build.sizes.end()) {
+    if (build.layout == layout &&
+        std::find(build.sizes.begin(), build.sizes.end(), areas) !=
+            build.sizes.end()) {
       here.push_back(&build);
     }
   }
   if (here.empty()) return;
+  const int groups = 20;
+  std::string folder =
+      work + "/" + std::to_string(areas) + (layout.empty() ? "" : "-" + layout);
+  ::mkdir(work.c_str(), 0755);
+  ::mkdir(folder.c_str(), 0755);
+  RunProcess({generator, folder, std::to_string(areas), std::to_string(groups),
+              "1", layout.empty() ? "one" : layout},
+             ".", "/dev/null");
+  std::vector<std::string> cat = {"cat"};
+  double inputs = 0;
+  for (const std::string& file : InputFiles(layout)) {
+    inputs += FileMegabytes(folder + "/" + file);
+    cat.push_back(file);
+  }
+
   // A first run leaves the control file that the floors copy.
   RunProcess({here.front()->exe, "tarvelo.cfg"}, folder, "/dev/null");
 
@@ -109,9 +128,7 @@ void RunSize(const std::string& work, const std::string& generator, long areas,
   for (int round = 0; round < rounds; ++round) {
     ::unlink((folder + "/floor.ctl").c_str());
     RunProcess({"cp", "msgarea.ctl", "old.ctl"}, folder, "/dev/null");
-    double seconds =
-        RunProcess({"cat", "areas.bbs", "squish.cfg"}, folder, "/dev/null")
-            .seconds;
+    double seconds = RunProcess(cat, folder, "/dev/null").seconds;
     seconds += RunProcess({"cat", "msgarea.ctl"}, folder, folder + "/floor.ctl")
                    .seconds;
     cacheFloor.push_back(seconds);
@@ -156,8 +173,9 @@ int main(int argc, char** argv) {
   int rounds = std::max(1, std::atoi(argv[3]));
   // The DOS build's 16-bit counters stop at 32767 areas.
   std::vector<Build> builds = {
-      {"OS/2", argv[4], {2000, 10000, 100000, 1000000}},
-      {"DOS", argv[5], {2000, 10000, 30000}}};
+      {"OS/2", argv[4], {2000, 10000, 100000, 1000000}, ""},
+      {"DOS", argv[5], {2000, 10000, 30000}, ""},
+      {"OS/2, split", argv[4], {100000, 1000000}, "split"}};
   const std::vector<long> sizes = {2000, 10000, 30000, 100000, 1000000};
 
   cpu_set_t all;
@@ -181,7 +199,10 @@ int main(int argc, char** argv) {
         "wall / cache floor | wall / durable floor |\n"
         "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n",
         CPU_COUNT(cpus));
-    for (long areas : sizes) RunSize(work, generator, areas, rounds, builds);
+    for (long areas : sizes) {
+      RunSize(work, generator, areas, "", rounds, builds);
+      RunSize(work, generator, areas, "split", rounds, builds);
+    }
   }
   ::sched_setaffinity(0, sizeof all, &all);
   return 0;

@@ -1,8 +1,11 @@
 // Writes a realistic set-up of N areas in G groups into a folder: the
 // converter configuration (tarvelo.cfg), the area list (areas.bbs) and the
-// tosser's configuration (squish.cfg, its lines in shuffled order).
+// tosser's configuration (squish.cfg, its lines in shuffled order). With
+// the layout "split", squish.cfg holds only the address, an Include of
+// echoareas.cfg with the EchoArea lines of half the areas, and an AreasBBS
+// line naming tosser.bbs, which declares the other half.
 //
-//   generate_setup FOLDER AREAS GROUPS [SEED]
+//   generate_setup FOLDER AREAS GROUPS [SEED [LAYOUT]]
 //
 // Tags run to about 20 characters and descriptions to about 40; every 50th
 // area has a key flag and every 77th a level flag; every 500th area is passed
@@ -35,13 +38,15 @@ FILE* OpenOut(const std::string& path) {
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: generate_setup FOLDER AREAS GROUPS [SEED]\n");
+    std::fprintf(stderr,
+                 "usage: generate_setup FOLDER AREAS GROUPS [SEED [LAYOUT]]\n");
     return 2;
   }
   std::string folder = argv[1];
   long areas = std::atol(argv[2]);
   int groups = std::clamp(std::atoi(argv[3]), 1, 52);
   unsigned seed = argc > 4 ? static_cast<unsigned>(std::atol(argv[4])) : 1;
+  const bool split = argc > 5 && std::string(argv[5]) == "split";
 
   FILE* config = OpenOut(folder + "/tarvelo.cfg");
   std::fprintf(config,
@@ -80,22 +85,47 @@ int main(int argc, char** argv) {
   std::fprintf(tosser,
                "; Generated tosser configuration\r\nAddress 2:240/1\r\n"
                "Address 21:100/1@othernet\r\nOrigin Generated Mailbox\r\n");
+  FILE* echoAreas = tosser;
+  FILE* areaFile = nullptr;
+  if (split) {
+    std::fprintf(tosser, "Include echoareas.cfg\r\nAreasBBS tosser.bbs\r\n");
+    echoAreas = OpenOut(folder + "/echoareas.cfg");
+    areaFile = OpenOut(folder + "/tosser.bbs");
+    std::fprintf(areaFile, "Generated Mailbox ! Sysop\r\n");
+  }
+  long line = 0;
   for (long i : order) {
     if (i % 997 == 3) continue;  // unknown to the tosser
     int g = static_cast<int>(i % groups);
     char group = kLetters[g];
     const char* passThrough = i % 500 == 11 ? " -0" : "";
+    if (areaFile && line++ % 2 == 1) {
+      // The same area as a line of the tosser's area file.
+      std::fprintf(areaFile, "$D:\\MSG\\%c\\A%07ld NET%c.ECHO.AREA%07ld%s ",
+                   group, i, group, i, passThrough);
+      if (g % 2 == 0) {
+        std::fprintf(areaFile, "-p2:240/%d.0 2:240/100 2:240/101 2:240/102\r\n",
+                     10 + g);
+      } else {
+        std::fprintf(areaFile, "2:240/100 2:240/101 2:240/102 2:240/103\r\n");
+      }
+      continue;
+    }
     if (g % 2 == 0) {
-      std::fprintf(tosser,
+      std::fprintf(echoAreas,
                    "EchoArea NET%c.ECHO.AREA%07ld D:\\MSG\\%c\\A%07ld -$%s "
                    "-p2:240/%d.0 2:240/100 2:240/101 2:240/102\r\n",
                    group, i, group, i, passThrough, 10 + g);
     } else {
-      std::fprintf(tosser,
+      std::fprintf(echoAreas,
                    "EchoArea NET%c.ECHO.AREA%07ld D:\\MSG\\%c\\A%07ld -$%s "
                    "2:240/100 2:240/101 2:240/102 2:240/103\r\n",
                    group, i, group, i, passThrough);
     }
+  }
+  if (split) {
+    std::fclose(echoAreas);
+    std::fclose(areaFile);
   }
   std::fclose(tosser);
   return 0;
