@@ -3,10 +3,8 @@
 
 // The previous areas.toml of the BBS's next-generation fork, read for what
 // the sysop keeps in it: the divisions and areas that this program does not
-// write, and any other table. Lines are read as the fork reads them: a "#"
-// outside a string starts a comment, blanks around a line do not count, and
-// each line is a table header ("[name]" or "[[name]]"), a "key = value", or
-// nothing (a comment or a blank line).
+// write, and any other table. Lines are read as the fork reads them
+// (toml_lines.h).
 
 #include <cstddef>
 #include <string>
@@ -27,12 +25,6 @@ namespace tarvelo {
 KeptTables ReadKeptAreasToml(std::string_view previous,
                              const std::vector<std::string_view>& ownedKeys,
                              const std::vector<std::string_view>& writtenTags);
-
-// The value of a "key = value" line's value text as the fork reads it: a
-// string in double quotes with its escapes undone (\n \r \t \a \b \f \\ \"
-// and \xHH; any other escaped character stands for itself), or else the
-// text as it stands.
-std::string TomlValueText(std::string_view value);
 
 }  // namespace tarvelo
 

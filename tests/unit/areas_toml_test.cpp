@@ -10,6 +10,7 @@
 #include "model/run_state.h"
 #include "readers/areas_toml.h"
 #include "readers/converter_config.h"
+#include "readers/toml_lines.h"
 #include "support/in_memory_run.h"
 #include "support/written_forms.h"
 

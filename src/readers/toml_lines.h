@@ -1,0 +1,39 @@
+#ifndef TARVELO_READERS_TOML_LINES_H_
+#define TARVELO_READERS_TOML_LINES_H_
+
+// The lines of an areas.toml as the fork's loader tells them apart: a "#"
+// outside a double-quoted string starts a comment, blanks around a line do
+// not count, and each line is a table header ("[name]" or "[[name]]"), a
+// "key = value", or nothing (a comment or a blank line). A value spread over
+// several lines is of none of these forms.
+
+#include <string>
+#include <string_view>
+
+namespace tarvelo {
+
+enum class TomlLineKind { kNothing, kComment, kHeader, kKeyValue, kBad };
+
+struct TomlLine {
+  std::string_view raw;  // with its line end, if it has one
+  TomlLineKind kind = TomlLineKind::kNothing;
+  bool arrayTable = false;  // a "[[name]]" header
+  std::string_view name;    // a header's table name, or a key
+  std::string_view value;   // a key's value text
+};
+
+// What the line `raw` is; its views point into `raw`.
+TomlLine ClassifyTomlLine(std::string_view raw);
+
+// `text` without the white space (blanks, tabs, line ends) at its ends.
+std::string_view TrimTomlSpace(std::string_view text);
+
+// The value of a "key = value" line's value text as the fork reads it: a
+// string in double quotes with its escapes undone (\n \r \t \a \b \f \\ \"
+// and \xHH; any other escaped character stands for itself), or else the
+// text as it stands.
+std::string TomlValueText(std::string_view value);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_READERS_TOML_LINES_H_
