@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "model/ascii_case.h"
 #include "model/byte_scan.h"
 #include "platform/parallel.h"
 
@@ -29,27 +30,9 @@ constexpr std::string_view kStyleWords[] = {
     "RealName",   "Alias",   "Audit",  "Hidden", "Attach",    "NoMailCheck",
     "Squish",     "*.MSG",   "SDM"};
 
-char FoldChar(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-
-bool SameFolded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldChar(a[i]) != FoldChar(b[i])) return false;
-  }
-  return true;
-}
-
-std::string Folded(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded) c = FoldChar(c);
-  return folded;
-}
-
 bool IsStyleWord(std::string_view word) {
   for (std::string_view known : kStyleWords) {
-    if (SameFolded(word, known)) return true;
+    if (EqualIgnoringCase(word, known)) return true;
   }
   return false;
 }
@@ -230,15 +213,16 @@ void CheckAreasTomlHead(Findings& findings, const WrittenFile& file,
                         const KeptTables& kept) {
   // Every division the fork will find, to tell where the kept areas go.
   std::unordered_set<std::string> keys;
-  for (const std::string& key : kept.divisionKeys) keys.insert(Folded(key));
+  for (const std::string& key : kept.divisionKeys)
+    keys.insert(UpperCaseText(key));
   for (const WrittenDivision& division : file.divisions) {
-    keys.insert(Folded(division.group->description));
+    keys.insert(UpperCaseText(division.group->description));
   }
 
   // Then the file in its order: kept divisions and areas, then ours.
   std::unordered_set<std::string> seen;
   auto checkKey = [&](std::string_view subject, std::string_view key) {
-    if (!seen.insert(Folded(key)).second) {
+    if (!seen.insert(UpperCaseText(key)).second) {
       findings.Add(subject, "division key " + Quoted(key) +
                                 " stands twice in the file, the BBS lists "
                                 "its areas in each");
@@ -246,7 +230,8 @@ void CheckAreasTomlHead(Findings& findings, const WrittenFile& file,
   };
   for (const std::string& key : kept.divisionKeys) checkKey(key, key);
   for (const KeptAreaRecord& area : kept.areas) {
-    if (!area.division.empty() && !keys.contains(Folded(area.division))) {
+    if (!area.division.empty() &&
+        !keys.contains(UpperCaseText(area.division))) {
       findings.Add(area.tag, "division " + Quoted(area.division) +
                                  " is not in the file, the BBS drops the area");
     }

@@ -5,24 +5,10 @@ namespace {
 
 constexpr std::size_t kKeywordLineMax = 80;
 
-char UpperCaseChar(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-
 }  // namespace
 
-std::string UpperCaseText(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = UpperCaseChar(c);
-  return upper;
-}
-
 bool IsKeywordText(std::string_view text, std::string_view upperKeyword) {
-  if (text.size() != upperKeyword.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (UpperCaseChar(text[i]) != upperKeyword[i]) return false;
-  }
-  return true;
+  return EqualIgnoringCase(text, upperKeyword);
 }
 
 std::string ExtractKeywordValue(std::string_view keyword,

@@ -4,11 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace tarvelo {
+#include "model/ascii_case.h"
 
-// A copy of `text` with a to z turned into A to Z; every other byte, letters
-// with diacritics included, stays as it is.
-std::string UpperCaseText(std::string_view text);
+namespace tarvelo {
 
 // Whether `text` is `upperKeyword` (given in capitals) in any case of the
 // letters a to z: UpperCaseText(text) == upperKeyword, without the copy.

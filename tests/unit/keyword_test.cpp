@@ -49,12 +49,5 @@ TEST(ExtractKeywordValueTest, FindsTheValueBehindTheKeyword) {
   }
 }
 
-TEST(UpperCaseTextTest, ChangesOnlyAtoZ) {
-  EXPECT_EQ(UpperCaseText("abc xyz ABC 09 {`}"), "ABC XYZ ABC 09 {`}");
-  EXPECT_EQ(UpperCaseText("\xe4\x84\xff\t"), "\xe4\x84\xff\t");
-  std::string all(255, 'q');
-  EXPECT_EQ(UpperCaseText(all), std::string(255, 'Q'));
-}
-
 }  // namespace
 }  // namespace tarvelo
