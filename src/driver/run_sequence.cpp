@@ -111,6 +111,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
     return 1;
   }
 
+  SetCounterLimit(ThisBuild().counterLimit);
   // The area records view the area list's text: it goes after them.
   WholeInput areaList;
   RunState run;

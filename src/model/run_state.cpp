@@ -2,12 +2,17 @@
 
 #include "model/bounded_text.h"
 #include "model/run_error.h"
-#include "platform/build_profile.h"
 
 namespace tarvelo {
+namespace {
+// Set once, before the readers and their threads start.
+Counter counterLimit = kWidestCounterLimit;
+}  // namespace
+
+void SetCounterLimit(Counter limit) { counterLimit = limit; }
 
 void RaiseCounter(Counter& counter) {
-  if (counter >= CounterLimit()) {
+  if (counter >= counterLimit) {
     throw RuntimeError(kOutOfMemory, FailurePoint::kCounterOverflow);
   }
   ++counter;

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,9 +95,17 @@ struct RunState {
   std::string lineBuffer;
 };
 
-// Raises a table counter by one. A count beyond what the build's counters
-// hold ends the run with run-time error 203, as running out of table room
-// does.
+// The largest value a table counter holds unless the driver says otherwise:
+// that of 32-bit counters.
+constexpr Counter kWidestCounterLimit = std::numeric_limits<Counter>::max();
+
+// Makes `limit` the largest value a table counter holds, for the rest of the
+// process: the driver gives the build's own (the DOS build's counters are 16
+// bits wide) before the first file is read.
+void SetCounterLimit(Counter limit);
+
+// Raises a table counter by one. A count beyond the counter limit ends the
+// run with run-time error 203, as running out of table room does.
 void RaiseCounter(Counter& counter);
 
 // Appends a new, empty AreaRecord and returns it.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "model/run_error.h"
-#include "platform/build_profile.h"
 
 namespace tarvelo {
 namespace {
@@ -153,18 +152,22 @@ TEST(ConverterConfigTest, TablesKeepEveryEntry) {
   EXPECT_EQ(run.groupTable.size(), 2100u);
 }
 
-TEST(RaiseCounterTest, ACountBeyondTheBuildsCountersIsOutOfMemory) {
-  Counter counter = CounterLimit() - 1;
-  RaiseCounter(counter);
-  EXPECT_EQ(counter, CounterLimit());
-  try {
+TEST(RaiseCounterTest, ACountBeyondTheLimitIsOutOfMemory) {
+  for (Counter limit : {Counter{32767}, kWidestCounterLimit}) {
+    SetCounterLimit(limit);
+    Counter counter = limit - 1;
     RaiseCounter(counter);
-    FAIL() << "no run-time error";
-  } catch (const RunError& error) {
-    EXPECT_EQ(error.kind, RunError::Kind::kRuntimeError);
-    EXPECT_EQ(error.number, 203);
+    EXPECT_EQ(counter, limit);
+    try {
+      RaiseCounter(counter);
+      ADD_FAILURE() << "no run-time error at " << limit;
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.kind, RunError::Kind::kRuntimeError);
+      EXPECT_EQ(error.number, 203);
+    }
+    EXPECT_EQ(counter, limit);
   }
-  EXPECT_EQ(counter, CounterLimit());
+  SetCounterLimit(kWidestCounterLimit);
 }
 
 }  // namespace
