@@ -4,6 +4,10 @@
 // The written file checked against the program that reads it, so that the
 // sysop hears of a problem from this program rather than from the BBS's log
 // the next morning. The check tells; it never changes what is written.
+//
+// Each form has its own rules beside its renderer: the control file's in
+// control_file_check.h, the fork's areas.toml's in areas_toml_check.h. Here
+// is what they share: the findings, and the order in which they are told.
 
 #include <string>
 #include <string_view>
@@ -16,21 +20,30 @@ namespace tarvelo {
 
 enum class WrittenForm { kControlFile, kAreasToml };
 
-// The console lines ("Warning: <tag or group flag>: <problem>"), one per
-// problem, in the order of the file; none for a file without problems.
-//
-// The control file is held to what the BBS's control file compiler accepts:
-// area block lines of at most 119 characters, no "." in area or division
-// names, a network address at the start of every Origin line, style words
-// that the compiler knows, no ";" or "%" in a value (the compiler cuts the
-// line there), division descriptions and access texts of one word, and
-// MsgDivisionBegin lines of at most 254 characters.
-//
-// The fork's areas.toml, together with the tables `kept` from the previous
-// file, is held to what the fork's loader reads: no "." in a division key or
-// an area name, a path for every area, a written division for every area
-// that names one, one division per key, and at least one area in the file
-// (a file without areas is reported under `path`).
+// The console lines of a check, "Warning: <subject>: <problem>", in the
+// order of the file.
+struct Findings {
+  std::vector<std::string> lines;
+
+  void Add(std::string_view subject, std::string_view problem) {
+    lines.push_back("Warning: " + std::string(subject) + ": " +
+                    std::string(problem));
+  }
+};
+
+// `text` in double quotes, as the findings show a value.
+inline std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+// Whether `text` holds a ".", which the BBS takes for the end of a
+// division's name.
+bool HasDot(std::string_view text);
+
+// The console lines, one per problem, in the order of the file; none for a
+// file without problems. The areas.toml is checked together with the tables
+// `kept` from the previous file; a file without areas is reported under
+// `path`.
 std::vector<std::string> CheckWrittenFile(const WrittenFile& file,
                                           WrittenForm form,
                                           const KeptTables& kept,

@@ -1,0 +1,23 @@
+#ifndef TARVELO_OUTPUT_CONTROL_FILE_CHECK_H_
+#define TARVELO_OUTPUT_CONTROL_FILE_CHECK_H_
+
+// The control file held to what the BBS's control file compiler accepts:
+// area block lines of at most 119 characters, no "." in area or division
+// names, a network address at the start of every Origin line, style words
+// that the compiler knows, no ";" or "%" in a value (the compiler cuts the
+// line there), division descriptions and access texts of one word, and
+// MsgDivisionBegin lines of at most 254 characters.
+
+#include "output/written_check.h"
+#include "output/written_file.h"
+
+namespace tarvelo {
+
+// Adds the findings of one piece of CutWrittenFile: its division's when the
+// piece opens it, then its areas', in file order.
+void CheckControlFilePiece(const WrittenFile& file, const WrittenPiece& piece,
+                           Findings& findings);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_OUTPUT_CONTROL_FILE_CHECK_H_
