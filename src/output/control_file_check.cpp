@@ -5,6 +5,7 @@
 
 #include "model/ascii_case.h"
 #include "model/byte_scan.h"
+#include "platform/build_profile.h"
 
 namespace tarvelo {
 namespace {
@@ -38,6 +39,13 @@ char Cutter(std::string_view value) {
   const char* end = value.data() + value.size();
   const char* at = FindEitherByte(value.data(), end, ';', '%');
   return at == end ? 0 : *at;
+}
+
+// A path whose second character is ":" and whose third is neither "\" nor
+// "/": no drive letter to the compiler of the BBS's Unix ports.
+bool IsBareDrivePath(std::string_view path) {
+  return path.size() >= 2 && path[1] == ':' &&
+         (path.size() == 2 || (path[2] != '\\' && path[2] != '/'));
 }
 
 bool StartsWithDigit(std::string_view word) {
@@ -117,7 +125,8 @@ void CheckControlDivision(Findings& findings, const GroupRecord& group) {
 }
 
 void CheckControlArea(Findings& findings, const AreaRecord& area,
-                      const GroupRecord& group, bool groupLetterMode) {
+                      const GroupRecord& group, bool groupLetterMode,
+                      bool warnsOfBareDrivePaths) {
   std::string_view tag = area.tag;
   std::string_view name = WrittenAreaName(area, groupLetterMode);
   if (HasDot(name)) {
@@ -134,6 +143,11 @@ void CheckControlArea(Findings& findings, const AreaRecord& area,
   CheckCutter(findings, tag, "description", area.description, "the line");
   CheckLineLength(findings, tag, "path", kValuePrefix + area.path.size());
   CheckCutter(findings, tag, "path", area.path, "the line");
+  if (warnsOfBareDrivePaths && IsBareDrivePath(area.path)) {
+    findings.Add(tag, "path " + Quoted(area.path) +
+                          " has a \":\" as its second character and no \"\\\" "
+                          "or \"/\" behind it, the BBS compiler crashes on it");
+  }
 
   // The line reads "<address> <address> <origin>": the compiler wants an
   // address in its first two words.
@@ -164,9 +178,11 @@ void CheckControlArea(Findings& findings, const AreaRecord& area,
 void CheckControlFilePiece(const WrittenFile& file, const WrittenPiece& piece,
                            Findings& findings) {
   const GroupRecord& group = *file.divisions[piece.division].group;
+  const bool warnsOfBareDrivePaths = ThisBuild().warnsOfBareDrivePaths;
   if (piece.opensDivision) CheckControlDivision(findings, group);
   for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
-    CheckControlArea(findings, *file.areas[i], group, file.groupLetterMode);
+    CheckControlArea(findings, *file.areas[i], group, file.groupLetterMode,
+                     warnsOfBareDrivePaths);
   }
 }
 

@@ -1,53 +1,19 @@
-#include "output/written_check.h"
+#include "output/control_file_check.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
-#include <vector>
+
+#include "platform/build_profile.h"
+#include "support/checked_file.h"
 
 namespace tarvelo {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-// One division (group F) of one area, both without problems, changed by
-// each row to show one rule.
-struct CheckedFile {
-  GroupRecord group{"F", "Normal", "Normal", "FidoNet", "Example Mailbox", ""};
-  AreaRecord area{"FIDO.GER", "F01", "Talk", "D:\\MSG\\GER", "2:240/1", ""};
-  bool groupLetterMode = true;
-  KeptTables kept;
-
-  WrittenFile File() const {
-    WrittenFile file;
-    file.divisions.push_back({&group, 0, 1});
-    file.areas.push_back(&area);
-    file.groupLetterMode = groupLetterMode;
-    return file;
-  }
-};
-
-struct Row {
-  const char* label;
-  std::function<void(CheckedFile&)> change;
-  Lines warnings;
-};
-
-void CheckRows(const std::vector<Row>& rows, WrittenForm form) {
-  for (const Row& row : rows) {
-    CheckedFile setup;
-    row.change(setup);
-    EXPECT_EQ(CheckWrittenFile(setup.File(), form, setup.kept, "areas.toml"),
-              row.warnings)
-        << row.label;
-  }
-}
-
 const std::string k101(101, 'x');
 const std::string k102(102, 'x');
 
-TEST(CheckWrittenFileTest, HoldsTheControlFileToTheBbsCompiler) {
+TEST(ControlFileCheckTest, HoldsTheControlFileToTheBbsCompiler) {
   const char* wrongWords =
       ", the BBS compiler takes the division's name and access from the "
       "wrong words";
@@ -157,71 +123,26 @@ TEST(CheckWrittenFileTest, HoldsTheControlFileToTheBbsCompiler) {
       WrittenForm::kControlFile);
 }
 
-TEST(CheckWrittenFileTest, HoldsTheAreasTomlToTheForksLoader) {
-  CheckRows(
-      {
-          {"no problem", [](CheckedFile&) {}, {}},
-          {"what only the control file minds",
-           [](CheckedFile& s) {
-             s.area.description = k102;
-             s.area.address = "";
-             s.group.description = "Fido Net";
-           },
-           {}},
-          {"dot in the division key",
-           [](CheckedFile& s) { s.group.description = "Fido.Net"; },
-           {"Warning: F: division key \"Fido.Net\" holds a \".\", the fork's "
-            "editor takes it for a division inside another"}},
-          {"dot in the area name",
-           [](CheckedFile& s) { s.area.name = "F.01"; },
-           {"Warning: FIDO.GER: area name \"F.01\" holds a \".\", the BBS "
-            "takes it for a division and an area"}},
-          {"no path",
-           [](CheckedFile& s) { s.area.path = ""; },
-           {"Warning: FIDO.GER: no path, the BBS does not load its message "
-            "areas"}},
-          {"no group description",
-           [](CheckedFile& s) { s.group.description = ""; },
-           {"Warning: F: no group description, the BBS lists the division's "
-            "areas twice"}},
-          {"a kept area in a division that is not there",
-           [](CheckedFile& s) {
-             s.kept.areas.push_back({"HAUS.CHAT", "Haus", "p"});
-           },
-           {"Warning: HAUS.CHAT: division \"Haus\" is not in the file, the BBS "
-            "drops the area"}},
-          {"kept areas in a kept division, ours and none",
-           [](CheckedFile& s) {
-             s.kept.divisionKeys = {"Haus"};
-             s.kept.areas = {{"HAUS.CHAT", "haus", "p"},
-                             {"FIDO.X", "FIDONET", "p"},
-                             {"TOP", "", "p"}};
-           },
-           {}},
-          {"a kept area without a path",
-           [](CheckedFile& s) {
-             s.kept.areas.push_back({"TOP", "", ""});
-           },
-           {"Warning: TOP: no path, the BBS does not load its message areas"}},
-          {"a kept division with our key",
-           [](CheckedFile& s) { s.kept.divisionKeys = {"fidonet"}; },
-           {"Warning: F: division key \"FidoNet\" stands twice in the file, "
-            "the BBS lists its areas in each"}},
-      },
-      WrittenForm::kAreasToml);
-}
-
-TEST(CheckWrittenFileTest, AFileWithoutAreas) {
-  WrittenFile none;
-  KeptTables kept;
-  EXPECT_EQ(CheckWrittenFile(none, WrittenForm::kControlFile, kept, "x.ctl"),
-            Lines{});
-  EXPECT_EQ(CheckWrittenFile(none, WrittenForm::kAreasToml, kept, "a.toml"),
-            Lines{"Warning: a.toml: no area in the file, the BBS starts "
-                  "without message areas"});
-  kept.areas.push_back({"LOCAL", "", "/msg/local"});
-  EXPECT_EQ(CheckWrittenFile(none, WrittenForm::kAreasToml, kept, "a.toml"),
-            Lines{});
+// The compiler of the BBS's Unix ports crashes on these paths; those of DOS
+// and OS/2 take the first character for a drive letter.
+TEST(ControlFileCheckTest, PathsWithAColonSecondInTheBuildsThatWarnOfThem) {
+  const std::string crash =
+      "\" has a \":\" as its second character and no \"\\\" or \"/\" behind "
+      "it, the BBS compiler crashes on it";
+  std::vector<Row> rows;
+  for (std::string path : {"C:", "a:b", "C::x", "C:x:"}) {
+    rows.push_back({"a path the Unix ports crash on",
+                    [path](CheckedFile& s) { s.area.path = path; },
+                    ThisBuild().warnsOfBareDrivePaths
+                        ? Lines{"Warning: FIDO.GER: path \"" + path + crash}
+                        : Lines{}});
+  }
+  for (std::string path : {"D:\\MSG\\A:B", "C:/msg", "C:\\", ":x", "ab:c"}) {
+    rows.push_back({"a path the compilers take",
+                    [path](CheckedFile& s) { s.area.path = path; },
+                    {}});
+  }
+  CheckRows(rows, WrittenForm::kControlFile);
 }
 
 }  // namespace
