@@ -132,11 +132,14 @@ int RunConverter(const std::vector<std::string>& arguments) {
   }
 
   SortAreas(run);
-  if (std::string warning = NumberAreas(run); !warning.empty()) {
-    WriteConsoleLine(warning);
-  }
+  const std::string numberingWarning = NumberAreas(run);
+  if (!numberingWarning.empty()) WriteConsoleLine(numberingWarning);
 
-  return WriteOutputPhase(run, command.action == CommandLine::Action::kCheck);
+  const bool checkOnly = command.action == CommandLine::Action::kCheck;
+  const int code = WriteOutputPhase(run, checkOnly);
+  // The numbering's warning is a warning as much as the check's own.
+  if (checkOnly && code == 0 && !numberingWarning.empty()) return kCheckWarned;
+  return code;
 }
 
 }  // namespace tarvelo
