@@ -55,6 +55,19 @@ TEST(ConverterConfigTest, ReadsSettingsAndTables) {
   EXPECT_EQ(run.accessLevelCount, 1);
 }
 
+TEST(ConverterConfigTest, PathsRunToTheLinesEndOtherValuesToThe79th) {
+  const std::string dir = "/srv/" + std::string(70, 'd') + "/";
+  RunState run =
+      ReadConfig("SQAVERWPATH " + dir + "areas.bbs\r\n" + "SQUISHPATH " + dir +
+                 "squish.cfg\r\n" + "MSGAREACTL  " + dir + "areas.toml  \r\n" +
+                 "GROUPFLAG A\r\nGROUPDESC " + dir + "desc\r\n");
+  EXPECT_EQ(run.settings.areaListPath, dir + "areas.bbs");
+  EXPECT_EQ(run.settings.squishConfigPath, dir + "squish.cfg");
+  EXPECT_EQ(run.settings.controlFilePath, dir + "areas.toml");
+  ASSERT_EQ(run.groupCount, 1);
+  EXPECT_EQ(run.groupTable[0]->description, dir.substr(0, 79 - 10));
+}
+
 TEST(ConverterConfigTest, KeywordsAreFoundInsideOtherValues) {
   RunState run = ReadConfig(
       "GROUPFLAG A\r\n"
