@@ -179,7 +179,10 @@ void CheckControlFilePiece(const WrittenFile& file, const WrittenPiece& piece,
                            Findings& findings) {
   const GroupRecord& group = *file.divisions[piece.division].group;
   const bool warnsOfBareDrivePaths = ThisBuild().warnsOfBareDrivePaths;
-  if (piece.opensDivision) CheckControlDivision(findings, group);
+  if (piece.opensDivision) {
+    CheckDivisionLetter(file, file.divisions[piece.division], findings);
+    CheckControlDivision(findings, group);
+  }
   for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
     CheckControlArea(findings, *file.areas[i], group, file.groupLetterMode,
                      warnsOfBareDrivePaths);

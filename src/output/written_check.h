@@ -40,6 +40,13 @@ inline std::string Quoted(std::string_view text) {
 // division's name.
 bool HasDot(std::string_view text);
 
+// Adds a finding when the letter of the division's areas (the first
+// character of their names) is not the first character of its group's flag:
+// the areas are then written with another group's access and origin,
+// because groups are paired with letters by their order alone.
+void CheckDivisionLetter(const WrittenFile& file,
+                         const WrittenDivision& division, Findings& findings);
+
 // The console lines, one per problem, in the order of the file; none for a
 // file without problems. The areas.toml is checked together with the tables
 // `kept` from the previous file; a file without areas is reported under

@@ -29,6 +29,9 @@ struct WrittenDivision {
 struct WrittenFile {
   std::vector<WrittenDivision> divisions;
   std::vector<const AreaRecord*> areas;
+  // Every group of the configuration, in the order that pairs them with
+  // the letters: the k-th letter takes the k-th group.
+  std::vector<const GroupRecord*> groups;
   // The tags of the skipped areas, in file order: each gives the console
   // line "<tag> Skipped !".
   std::vector<std::string_view> skippedTags;

@@ -49,6 +49,7 @@ TEST(ControlFileCheckTest, HoldsTheControlFileToTheBbsCompiler) {
             "compiler rejects it"}},
           {"dot behind the letter, which the BBS does not see",
            [](CheckedFile& s) {
+             s.group.flag = ".";
              s.area.name = ".01";
              s.groupLetterMode = false;
            },
