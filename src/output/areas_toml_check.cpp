@@ -7,8 +7,8 @@
 
 namespace tarvelo {
 
-void CheckAreasTomlPiece(const WrittenFile& file, const WrittenPiece& piece,
-                         Findings& findings) {
+void CheckAreasTomlPiece(const WrittenFile& file, const WrittenCheck& check,
+                         const WrittenPiece& piece, Findings& findings) {
   for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
     const AreaRecord& area = *file.areas[i];
     std::string_view name = WrittenAreaName(area, file.groupLetterMode);
@@ -17,6 +17,7 @@ void CheckAreasTomlPiece(const WrittenFile& file, const WrittenPiece& piece,
                                  " holds a \".\", the BBS takes it for a "
                                  "division and an area");
     }
+    CheckSharedName(file, check, piece, i, findings);
     if (area.path.empty()) {
       findings.Add(area.tag,
                    "no path, the BBS does not load its message areas");

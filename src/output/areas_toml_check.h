@@ -20,8 +20,14 @@ void CheckAreasTomlHead(const WrittenFile& file, const KeptTables& kept,
                         Findings& findings);
 
 // Adds the findings of the areas of one piece of CutWrittenFile.
-void CheckAreasTomlPiece(const WrittenFile& file, const WrittenPiece& piece,
-                         Findings& findings);
+void CheckAreasTomlPiece(const WrittenFile& file, const WrittenCheck& check,
+                         const WrittenPiece& piece, Findings& findings);
+
+// The key under which the fork knows the division of `group`, and by which
+// its areas name it.
+inline std::string_view AreasTomlDivisionKey(const GroupRecord& group) {
+  return group.description;
+}
 
 // Adds the finding of a file without any area, under `path`.
 void CheckAreasTomlEnd(const WrittenFile& file, const KeptTables& kept,

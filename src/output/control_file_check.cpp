@@ -76,12 +76,13 @@ void CheckCutter(Findings& findings, std::string_view subject,
 // What the group of a division gives every line of it.
 void CheckControlDivision(Findings& findings, const GroupRecord& group) {
   std::string_view flag = group.flag;
-  std::string line = std::string(kDivisionBegin) + group.description + " " +
-                     group.divisionAccess + " . " + group.description;
-  std::vector<std::string_view> words =
-      BlankSeparatedWords(std::string_view(line).substr(kDivisionBegin.size()));
-  if (!words.empty() && HasDot(words[0])) {
-    findings.Add(flag, "division name " + Quoted(words[0]) +
+  // "MsgDivisionBegin <description> <access> . <description>"
+  const std::size_t lineLength = kDivisionBegin.size() +
+                                 2 * group.description.size() +
+                                 group.divisionAccess.size() + 4;
+  std::string_view name = ControlFileDivisionName(group);
+  if (HasDot(name)) {
+    findings.Add(flag, "division name " + Quoted(name) +
                            " holds a \".\", the BBS compiler rejects it");
   }
   const char* wrongWords =
@@ -99,7 +100,7 @@ void CheckControlDivision(Findings& findings, const GroupRecord& group) {
     findings.Add(flag, "division access " + Quoted(group.divisionAccess) +
                            " holds a blank" + wrongWords);
   }
-  if (line.size() > kDivisionLineMax) {
+  if (lineLength > kDivisionLineMax) {
     findings.Add(flag, "MsgDivisionBegin line longer than " +
                            std::to_string(kDivisionLineMax) +
                            " characters, the BBS compiler cuts it");
@@ -124,15 +125,18 @@ void CheckControlDivision(Findings& findings, const GroupRecord& group) {
   }
 }
 
-void CheckControlArea(Findings& findings, const AreaRecord& area,
-                      const GroupRecord& group, bool groupLetterMode,
-                      bool warnsOfBareDrivePaths) {
+void CheckControlArea(Findings& findings, const WrittenFile& file,
+                      const WrittenCheck& check, const WrittenPiece& piece,
+                      std::size_t index, bool warnsOfBareDrivePaths) {
+  const GroupRecord& group = *file.divisions[piece.division].group;
+  const AreaRecord& area = *file.areas[index];
   std::string_view tag = area.tag;
-  std::string_view name = WrittenAreaName(area, groupLetterMode);
+  std::string_view name = WrittenAreaName(area, file.groupLetterMode);
   if (HasDot(name)) {
     findings.Add(tag, "area name " + Quoted(name) +
                           " holds a \".\", the BBS compiler rejects it");
   }
+  CheckSharedName(file, check, piece, index, findings);
   // The group's part of the ACS line is checked once, at its division.
   std::string joined;
   std::string_view acs = AreaAccessText(area, group, joined);
@@ -175,8 +179,19 @@ void CheckControlArea(Findings& findings, const AreaRecord& area,
 
 }  // namespace
 
-void CheckControlFilePiece(const WrittenFile& file, const WrittenPiece& piece,
-                           Findings& findings) {
+std::string_view ControlFileDivisionName(const GroupRecord& group) {
+  // The line's words: the description's, the access's, ".", and the
+  // description's once more.
+  for (std::string_view text : {std::string_view(group.description),
+                                std::string_view(group.divisionAccess)}) {
+    std::vector<std::string_view> words = BlankSeparatedWords(text);
+    if (!words.empty()) return words[0];
+  }
+  return ".";
+}
+
+void CheckControlFilePiece(const WrittenFile& file, const WrittenCheck& check,
+                           const WrittenPiece& piece, Findings& findings) {
   const GroupRecord& group = *file.divisions[piece.division].group;
   const bool warnsOfBareDrivePaths = ThisBuild().warnsOfBareDrivePaths;
   if (piece.opensDivision) {
@@ -184,8 +199,7 @@ void CheckControlFilePiece(const WrittenFile& file, const WrittenPiece& piece,
     CheckControlDivision(findings, group);
   }
   for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
-    CheckControlArea(findings, *file.areas[i], group, file.groupLetterMode,
-                     warnsOfBareDrivePaths);
+    CheckControlArea(findings, file, check, piece, i, warnsOfBareDrivePaths);
   }
 }
 

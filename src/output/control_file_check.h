@@ -8,6 +8,8 @@
 // line there), division descriptions and access texts of one word, and
 // MsgDivisionBegin lines of at most 254 characters.
 
+#include <string_view>
+
 #include "output/written_check.h"
 #include "output/written_file.h"
 
@@ -15,8 +17,12 @@ namespace tarvelo {
 
 // Adds the findings of one piece of CutWrittenFile: its division's when the
 // piece opens it, then its areas', in file order.
-void CheckControlFilePiece(const WrittenFile& file, const WrittenPiece& piece,
-                           Findings& findings);
+void CheckControlFilePiece(const WrittenFile& file, const WrittenCheck& check,
+                           const WrittenPiece& piece, Findings& findings);
+
+// The name under which the compiler knows the division of `group`: the
+// first word of its MsgDivisionBegin line.
+std::string_view ControlFileDivisionName(const GroupRecord& group);
 
 }  // namespace tarvelo
 

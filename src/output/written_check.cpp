@@ -56,30 +56,69 @@ void CheckDivisionLetter(const WrittenFile& file,
   findings.Add(letter, problem);
 }
 
+WrittenCheck StartWrittenCheck(const WrittenFile& file, WrittenForm form) {
+  WrittenCheck check{form, {}, {}, {}};
+  for (const WrittenDivision& division : file.divisions) {
+    check.divisionNames.push_back(form == WrittenForm::kControlFile
+                                      ? ControlFileDivisionName(*division.group)
+                                      : AreasTomlDivisionKey(*division.group));
+  }
+  check.sharedNames = FindSharedNames(file, check.divisionNames);
+  if (!check.sharedNames.empty()) {
+    check.firstOfSharedName.resize(file.areas.size());
+    for (const SharedName& name : check.sharedNames) {
+      check.firstOfSharedName[name.firstArea] = true;
+    }
+  }
+  return check;
+}
+
+void CheckSharedName(const WrittenFile& file, const WrittenCheck& check,
+                     const WrittenPiece& piece, std::size_t area,
+                     Findings& findings) {
+  if (check.firstOfSharedName.empty() || !check.firstOfSharedName[area]) {
+    return;
+  }
+  const SharedName& shared =
+      *std::lower_bound(check.sharedNames.begin(), check.sharedNames.end(),
+                        area, [](const SharedName& name, std::size_t at) {
+                          return name.firstArea < at;
+                        });
+  const AreaRecord& record = *file.areas[area];
+  std::string problem =
+      "area name " + Quoted(WrittenAreaName(record, file.groupLetterMode));
+  if (std::string_view division = check.divisionNames[piece.division];
+      !division.empty()) {
+    problem += " in division " + std::string(division);
+  }
+  problem += " is the name of " + std::to_string(shared.areas) +
+             " areas, the BBS reaches only this one";
+  findings.Add(record.tag, problem);
+}
+
 std::vector<std::string> CheckWrittenPiece(const WrittenFile& file,
-                                           WrittenForm form,
+                                           const WrittenCheck& check,
                                            const WrittenPiece& piece) {
   Findings findings;
-  if (form == WrittenForm::kControlFile) {
-    CheckControlFilePiece(file, piece, findings);
+  if (check.form == WrittenForm::kControlFile) {
+    CheckControlFilePiece(file, check, piece, findings);
   } else {
-    CheckAreasTomlPiece(file, piece, findings);
+    CheckAreasTomlPiece(file, check, piece, findings);
   }
   return std::move(findings.lines);
 }
 
 std::vector<std::string> CollectWarnings(
-    const WrittenFile& file, WrittenForm form, const KeptTables& kept,
+    const WrittenFile& file, const WrittenCheck& check, const KeptTables& kept,
     std::string_view path,
     std::vector<std::vector<std::string>>& pieceWarnings) {
   Findings findings;
-  if (form == WrittenForm::kAreasToml) CheckAreasTomlHead(file, kept, findings);
+  const bool toml = check.form == WrittenForm::kAreasToml;
+  if (toml) CheckAreasTomlHead(file, kept, findings);
   for (std::vector<std::string>& piece : pieceWarnings) {
     for (std::string& line : piece) findings.lines.push_back(std::move(line));
   }
-  if (form == WrittenForm::kAreasToml) {
-    CheckAreasTomlEnd(file, kept, path, findings);
-  }
+  if (toml) CheckAreasTomlEnd(file, kept, path, findings);
   return std::move(findings.lines);
 }
 
@@ -87,14 +126,15 @@ std::vector<std::string> CheckWrittenFile(const WrittenFile& file,
                                           WrittenForm form,
                                           const KeptTables& kept,
                                           std::string_view path) {
+  const WrittenCheck check = StartWrittenCheck(file, form);
   const std::vector<WrittenPiece> pieces =
       CutWrittenFile(file, kWrittenPieceAreas);
   std::vector<std::vector<std::string>> pieceWarnings(pieces.size());
   ForEachPiece(pieces.size(), PhaseThreads(file.areas.size() * 100),
                [&](std::size_t p) {
-                 pieceWarnings[p] = CheckWrittenPiece(file, form, pieces[p]);
+                 pieceWarnings[p] = CheckWrittenPiece(file, check, pieces[p]);
                });
-  return CollectWarnings(file, form, kept, path, pieceWarnings);
+  return CollectWarnings(file, check, kept, path, pieceWarnings);
 }
 
 }  // namespace tarvelo

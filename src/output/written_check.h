@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/kept_tables.h"
+#include "output/shared_names.h"
 #include "output/written_file.h"
 
 namespace tarvelo {
@@ -47,6 +48,25 @@ bool HasDot(std::string_view text);
 void CheckDivisionLetter(const WrittenFile& file,
                          const WrittenDivision& division, Findings& findings);
 
+// What the check of a whole file knows before its pieces are checked.
+struct WrittenCheck {
+  WrittenForm form;
+  // The name under which the BBS knows each division of the file.
+  std::vector<std::string_view> divisionNames;
+  // The names the BBS finds for more than one area, and whether each area
+  // is the first that bears such a name.
+  std::vector<SharedName> sharedNames;
+  std::vector<bool> firstOfSharedName;
+};
+
+WrittenCheck StartWrittenCheck(const WrittenFile& file, WrittenForm form);
+
+// Adds the finding for `area` (an index into file.areas, within `piece`)
+// when it is the first of several that the BBS finds by one name.
+void CheckSharedName(const WrittenFile& file, const WrittenCheck& check,
+                     const WrittenPiece& piece, std::size_t area,
+                     Findings& findings);
+
 // The console lines, one per problem, in the order of the file; none for a
 // file without problems. The areas.toml is checked together with the tables
 // `kept` from the previous file; a file without areas is reported under
@@ -61,10 +81,10 @@ std::vector<std::string> CheckWrittenFile(const WrittenFile& file,
 // CutWrittenFile (its areas, and its division when it opens it), then all
 // warnings in file order, with what CheckWrittenPiece gave each piece.
 std::vector<std::string> CheckWrittenPiece(const WrittenFile& file,
-                                           WrittenForm form,
+                                           const WrittenCheck& check,
                                            const WrittenPiece& piece);
 std::vector<std::string> CollectWarnings(
-    const WrittenFile& file, WrittenForm form, const KeptTables& kept,
+    const WrittenFile& file, const WrittenCheck& check, const KeptTables& kept,
     std::string_view path,
     std::vector<std::vector<std::string>>& pieceWarnings);
 
