@@ -15,6 +15,13 @@ bool HasDot(std::string_view text) {
   return FindEitherByte(text.data(), end, '.', '.') != end;
 }
 
+std::string_view TabOrQuoteIn(std::string_view text) {
+  const char* end = text.data() + text.size();
+  const char* at = FindEitherByte(text.data(), end, '\t', '"');
+  if (at == end) return {};
+  return *at == '\t' ? "a tab" : "a double quote";
+}
+
 namespace {
 
 // 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st.

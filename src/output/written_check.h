@@ -41,6 +41,11 @@ inline std::string Quoted(std::string_view text) {
 // division's name.
 bool HasDot(std::string_view text);
 
+// "a tab" or "a double quote", whichever `text` holds first, or nothing: in
+// an area or a division name the BBS's compiler misreads them, and the fork
+// lists them as they stand.
+std::string_view TabOrQuoteIn(std::string_view text);
+
 // Adds a finding when the letter of the division's areas (the first
 // character of their names) is not the first character of its group's flag:
 // the areas are then written with another group's access and origin,

@@ -30,6 +30,14 @@ TEST(AreasTomlCheckTest, HoldsTheAreasTomlToTheForksLoader) {
            [](CheckedFile& s) { s.area.name = "F.01"; },
            {"Warning: FIDO.GER: area name \"F.01\" holds a \".\", the BBS "
             "takes it for a division and an area"}},
+          {"double quote in the area name",
+           [](CheckedFile& s) { s.area.name = "F\"x\"0"; },
+           {"Warning: FIDO.GER: area name \"F\"x\"0\" holds a double quote, "
+            "the BBS lists the name with it"}},
+          {"tab in the division name",
+           [](CheckedFile& s) { s.group.description = "Fido\tNet"; },
+           {"Warning: F: division name \"Fido\tNet\" holds a tab, the BBS "
+            "lists the name with it"}},
           {"no path",
            [](CheckedFile& s) { s.area.path = ""; },
            {"Warning: FIDO.GER: no path, the BBS does not load its message "

@@ -54,6 +54,14 @@ TEST(ControlFileCheckTest, HoldsTheControlFileToTheBbsCompiler) {
              s.groupLetterMode = false;
            },
            {}},
+          {"double quote in the area name (from a group word F\"x\")",
+           [](CheckedFile& s) { s.area.name = "F\"x\"0"; },
+           {"Warning: FIDO.GER: area name \"F\"x\"0\" holds a double quote, "
+            "the BBS compiler misreads it"}},
+          {"tab and double quote in the division name",
+           [](CheckedFile& s) { s.group.description = "Fido\t\"Net\""; },
+           {"Warning: F: division name \"Fido\t\"Net\"\" holds a tab, the BBS "
+            "compiler misreads it"}},
           {"dot in the division name",
            [](CheckedFile& s) { s.group.description = "Fido.Net"; },
            {"Warning: F: division name \"Fido.Net\" holds a \".\", the BBS "
