@@ -7,17 +7,7 @@
 
 namespace tarvelo {
 namespace {
-
-// A tab or a double quote in a name, which the fork shows in its lists.
-void CheckListedName(Findings& findings, std::string_view subject,
-                     std::string_view what, std::string_view name) {
-  if (std::string_view found = TabOrQuoteIn(name); !found.empty()) {
-    findings.Add(subject, std::string(what) + " " + Quoted(name) + " holds " +
-                              std::string(found) +
-                              ", the BBS lists the name with it");
-  }
-}
-
+constexpr std::string_view kListedWithIt = "the BBS lists the name with it";
 }  // namespace
 
 void CheckAreasTomlPiece(const WrittenFile& file, const WrittenCheck& check,
@@ -30,7 +20,7 @@ void CheckAreasTomlPiece(const WrittenFile& file, const WrittenCheck& check,
                                  " holds a \".\", the BBS takes it for a "
                                  "division and an area");
     }
-    CheckListedName(findings, area.tag, "area name", name);
+    CheckTabOrQuote(findings, area.tag, "area name", name, kListedWithIt);
     CheckSharedName(file, check, piece, i, findings);
     if (area.path.empty()) {
       findings.Add(area.tag,
@@ -84,7 +74,8 @@ void CheckAreasTomlHead(const WrittenFile& file, const KeptTables& kept,
                                    " holds a \".\", the fork's editor takes "
                                    "it for a division inside another");
     }
-    CheckListedName(findings, group.flag, "division name", group.description);
+    CheckTabOrQuote(findings, group.flag, "division name", group.description,
+                    kListedWithIt);
     checkKey(group.flag, group.description);
   }
 }

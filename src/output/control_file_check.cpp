@@ -73,16 +73,7 @@ void CheckCutter(Findings& findings, std::string_view subject,
   }
 }
 
-// A tab or a double quote in a name, which the compiler does not read as
-// part of the name.
-void CheckNameWords(Findings& findings, std::string_view subject,
-                    std::string_view what, std::string_view name) {
-  if (std::string_view found = TabOrQuoteIn(name); !found.empty()) {
-    findings.Add(subject, std::string(what) + " " + Quoted(name) + " holds " +
-                              std::string(found) +
-                              ", the BBS compiler misreads it");
-  }
-}
+constexpr std::string_view kMisreads = "the BBS compiler misreads it";
 
 // What the group of a division gives every line of it.
 void CheckControlDivision(Findings& findings, const GroupRecord& group) {
@@ -96,7 +87,8 @@ void CheckControlDivision(Findings& findings, const GroupRecord& group) {
     findings.Add(flag, "division name " + Quoted(name) +
                            " holds a \".\", the BBS compiler rejects it");
   }
-  CheckNameWords(findings, flag, "division name", group.description);
+  CheckTabOrQuote(findings, flag, "division name", group.description,
+                  kMisreads);
   const char* wrongWords =
       ", the BBS compiler takes the division's name and access from the "
       "wrong words";
@@ -148,7 +140,7 @@ void CheckControlArea(Findings& findings, const WrittenFile& file,
     findings.Add(tag, "area name " + Quoted(name) +
                           " holds a \".\", the BBS compiler rejects it");
   }
-  CheckNameWords(findings, tag, "area name", name);
+  CheckTabOrQuote(findings, tag, "area name", name, kMisreads);
   CheckSharedName(file, check, piece, index, findings);
   // The group's part of the ACS line is checked once, at its division.
   std::string joined;

@@ -15,11 +15,15 @@ bool HasDot(std::string_view text) {
   return FindEitherByte(text.data(), end, '.', '.') != end;
 }
 
-std::string_view TabOrQuoteIn(std::string_view text) {
-  const char* end = text.data() + text.size();
-  const char* at = FindEitherByte(text.data(), end, '\t', '"');
-  if (at == end) return {};
-  return *at == '\t' ? "a tab" : "a double quote";
+void CheckTabOrQuote(Findings& findings, std::string_view subject,
+                     std::string_view what, std::string_view name,
+                     std::string_view consequence) {
+  const char* end = name.data() + name.size();
+  const char* at = FindEitherByte(name.data(), end, '\t', '"');
+  if (at == end) return;
+  findings.Add(subject, std::string(what) + " " + Quoted(name) + " holds " +
+                            (*at == '\t' ? "a tab" : "a double quote") + ", " +
+                            std::string(consequence));
 }
 
 namespace {

@@ -41,10 +41,12 @@ inline std::string Quoted(std::string_view text) {
 // division's name.
 bool HasDot(std::string_view text);
 
-// "a tab" or "a double quote", whichever `text` holds first, or nothing: in
-// an area or a division name the BBS's compiler misreads them, and the fork
-// lists them as they stand.
-std::string_view TabOrQuoteIn(std::string_view text);
+// Adds a finding under `subject` when `name` (`what`: an area or a
+// division name) holds a tab or a double quote, which the BBS's compiler
+// misreads and the fork lists as they stand; `consequence` says which.
+void CheckTabOrQuote(Findings& findings, std::string_view subject,
+                     std::string_view what, std::string_view name,
+                     std::string_view consequence);
 
 // Adds a finding when the letter of the division's areas (the first
 // character of their names) is not the first character of its group's flag:
