@@ -35,8 +35,9 @@ void CheckAreasTomlHead(const WrittenFile& file, const KeptTables& kept,
                         Findings& findings) {
   // Every division the fork will find, to tell where the kept areas go.
   std::unordered_set<std::string> keys;
-  for (const std::string& key : kept.divisionKeys)
+  for (const std::string& key : kept.divisionKeys) {
     keys.insert(UpperCaseText(key));
+  }
   for (const WrittenDivision& division : file.divisions) {
     keys.insert(UpperCaseText(division.group->description));
   }

@@ -3,10 +3,13 @@
 
 // The control file held to what the BBS's control file compiler accepts:
 // area block lines of at most 119 characters, no "." in area or division
-// names, a network address at the start of every Origin line, style words
-// that the compiler knows, no ";" or "%" in a value (the compiler cuts the
-// line there), division descriptions and access texts of one word, and
-// MsgDivisionBegin lines of at most 254 characters.
+// names and no tab or double quote either, a network address at the start
+// of every Origin line, style words that the compiler knows, no ";" or "%"
+// in a value (the compiler cuts the line there), division descriptions and
+// access texts of one word, MsgDivisionBegin lines of at most 254
+// characters, and, where the build's profile asks for it, no area path that
+// the compiler of the BBS's Unix ports crashes on. What both forms share
+// (the letters of the divisions, names of more than one area) is told too.
 
 #include <string_view>
 

@@ -12,10 +12,10 @@ namespace tarvelo {
 namespace {
 
 // A full name in one word: the division's number among the distinct
-// division names (a file has at most one division per letter, so 256 of
-// them at most) in the top bits, then the upper-cased area name (at most
-// kNameMax bytes) and its length, so that two areas have the same word
-// exactly when the BBS finds them by the same name.
+// division names (256 at most, one per letter) in the top bits, then the
+// upper-cased area name (at most kNameMax bytes) and its length, so that
+// two areas have the same word exactly when the BBS finds them by the same
+// name.
 constexpr int kNameBits = 8 * kNameMax + 3;
 static_assert(kNameBits + 9 <= 64, "a name and a division fit one word");
 
