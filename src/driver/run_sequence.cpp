@@ -38,6 +38,22 @@ std::vector<std::string_view> WrittenTags(const WrittenFile& file) {
 
 constexpr int kCheckWarned = 3;
 
+// Writes `lines` as console lines, many at a time: a large set-up can give
+// tens of thousands of warnings.
+void WriteConsoleLines(const std::vector<std::string>& lines) {
+  constexpr std::size_t kWriteAt = 1 << 16;
+  const std::string_view lineEnd = ThisBuild().lineEnd;
+  std::string text;
+  for (const std::string& line : lines) {
+    text.append(line).append(lineEnd);
+    if (text.size() >= kWriteAt) {
+      WriteConsoleText(text);
+      text.clear();
+    }
+  }
+  if (!text.empty()) WriteConsoleText(text);
+}
+
 // Writes the control file, or the fork's areas.toml when the path asks for
 // it, and checks what it wrote; with `checkOnly`, decides and checks without
 // writing. Returns the exit code.
@@ -79,7 +95,7 @@ int WriteOutputPhase(const RunState& run, bool checkOnly) {
   } else {
     warnings = CheckWrittenFile(written, form, kept, path);
   }
-  for (const std::string& warning : warnings) WriteConsoleLine(warning);
+  WriteConsoleLines(warnings);
   return checkOnly && !warnings.empty() ? kCheckWarned : 0;
 }
 
@@ -114,6 +130,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
   // The area records view the area list's text: it goes after them.
   WholeInput areaList;
   RunState run;
+  run.counterLimit = ThisBuild().counterLimit;
   ReadInputPhase(*configPath,
                  [&run](LineSource& in) { ReadConverterConfig(in, run); });
   SortGroups(run);
@@ -125,11 +142,14 @@ int RunConverter(const std::vector<std::string>& arguments) {
   ReadSquishConfig(run.settings.squishConfigPath, TosserFilesOnDisk(), run);
 
   SortAreas(run);
-  if (std::string warning = NumberAreas(run); !warning.empty()) {
-    WriteConsoleLine(warning);
-  }
+  const std::string numberingWarning = NumberAreas(run);
+  if (!numberingWarning.empty()) WriteConsoleLine(numberingWarning);
 
-  return WriteOutputPhase(run, command.action == CommandLine::Action::kCheck);
+  const bool checkOnly = command.action == CommandLine::Action::kCheck;
+  const int code = WriteOutputPhase(run, checkOnly);
+  // The numbering's warning is a warning as much as the check's own.
+  if (checkOnly && code == 0 && !numberingWarning.empty()) return kCheckWarned;
+  return code;
 }
 
 }  // namespace tarvelo

@@ -2,12 +2,10 @@
 
 #include "model/bounded_text.h"
 #include "model/run_error.h"
-#include "platform/build_profile.h"
 
 namespace tarvelo {
-
-void RaiseCounter(Counter& counter) {
-  if (counter >= CounterLimit()) {
+void RaiseCounter(const RunState& run, Counter& counter) {
+  if (counter >= run.counterLimit) {
     throw RuntimeError(kOutOfMemory, FailurePoint::kCounterOverflow);
   }
   ++counter;
@@ -27,14 +25,14 @@ AreaRecord& AppendToAreaBlocks(AreaBlocks& blocks) {
 }
 
 AreaRecord& AppendAreaRecord(RunState& run) {
-  RaiseCounter(run.areaCount);
+  RaiseCounter(run, run.areaCount);
   AreaRecord& area = AppendToAreaBlocks(run.areaBlocks);
   run.areaTable.push_back(&area);
   return area;
 }
 
 GroupRecord& AppendGroupRecord(RunState& run, std::string_view flag) {
-  RaiseCounter(run.groupCount);
+  RaiseCounter(run, run.groupCount);
   run.groupTable.push_back(std::make_unique<GroupRecord>());
   GroupRecord& group = *run.groupTable.back();
   StoreBounded(group.flag, flag, kNameMax);
@@ -42,17 +40,17 @@ GroupRecord& AppendGroupRecord(RunState& run, std::string_view flag) {
 }
 
 void AppendExclude(RunState& run, std::string_view value) {
-  RaiseCounter(run.excludeNext);
+  RaiseCounter(run, run.excludeNext);
   run.excludeTable.push_back(Bounded(value, kExcludeMax));
 }
 
 void AppendAccessKey(RunState& run, std::string_view value) {
-  RaiseCounter(run.accessKeyCount);
+  RaiseCounter(run, run.accessKeyCount);
   run.accessKeyTable.push_back(Bounded(value, kAccessEntryMax));
 }
 
 void AppendAccessLevel(RunState& run, std::string_view value) {
-  RaiseCounter(run.accessLevelCount);
+  RaiseCounter(run, run.accessLevelCount);
   run.accessLevelTable.push_back(Bounded(value, kAccessEntryMax));
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,6 +71,10 @@ struct RunSettings {
 
 using Counter = std::int32_t;
 
+// The largest value a table counter holds unless the driver says otherwise:
+// that of 32-bit counters.
+constexpr Counter kWidestCounterLimit = std::numeric_limits<Counter>::max();
+
 // Area records are made in blocks that never grow past their first size, so
 // that a record stays where it was made.
 using AreaBlocks = std::vector<std::vector<AreaRecord>>;
@@ -92,12 +97,16 @@ struct RunState {
   Counter accessLevelCount = 0;
   RunSettings settings;
   std::string lineBuffer;
+  // The largest value a table counter holds: the driver gives the build's
+  // own (the DOS build's counters are 16 bits wide) before the first file
+  // is read.
+  Counter counterLimit = kWidestCounterLimit;
 };
 
-// Raises a table counter by one. A count beyond what the build's counters
-// hold ends the run with run-time error 203, as running out of table room
-// does.
-void RaiseCounter(Counter& counter);
+// Raises the table counter `counter` of `run` by one. A count beyond the
+// run's counter limit ends the run with run-time error 203, as running out
+// of table room does.
+void RaiseCounter(const RunState& run, Counter& counter);
 
 // Appends a new, empty AreaRecord and returns it.
 AreaRecord& AppendAreaRecord(RunState& run);

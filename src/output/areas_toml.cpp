@@ -1,5 +1,7 @@
 #include "output/areas_toml.h"
 
+#include "model/ascii_case.h"
+
 namespace tarvelo {
 namespace {
 
@@ -86,15 +88,7 @@ void WriteArea(std::string& out, const AreaRecord& area,
 }  // namespace
 
 bool IsAreasTomlPath(std::string_view path) {
-  constexpr std::string_view kSuffix = ".toml";
-  if (path.size() < kSuffix.size()) return false;
-  std::string_view end = path.substr(path.size() - kSuffix.size());
-  for (std::size_t i = 0; i < kSuffix.size(); ++i) {
-    char c = end[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    if (c != kSuffix[i]) return false;
-  }
-  return true;
+  return EndsWithIgnoringCase(path, ".toml");
 }
 
 std::string TomlString(std::string_view text) {

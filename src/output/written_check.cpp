@@ -1,303 +1,135 @@
 #include "output/written_check.h"
 
-#include <cstring>
-#include <functional>
-#include <string_view>
-#include <unordered_set>
+#include <algorithm>
 #include <utility>
 
 #include "model/byte_scan.h"
+#include "output/areas_toml_check.h"
+#include "output/control_file_check.h"
 #include "platform/parallel.h"
 
 namespace tarvelo {
-namespace {
-
-// The longest area block line the compiler reads whole, without its line
-// end, and the prefixes in front of the values.
-constexpr std::size_t kBlockLineMax = 119;
-constexpr std::size_t kValuePrefix = 18;  // "        Desc      "
-constexpr std::size_t kStylePrefix =
-    34;  // "        Style     Squish Echo Pub "
-constexpr std::size_t kDivisionLineMax = 254;
-constexpr std::string_view kDivisionBegin = "MsgDivisionBegin ";
-
-// The style words of the BBS's compiler, compared without regard to case.
-constexpr std::string_view kStyleWords[] = {
-    "Pvt",        "Private", "Pub",    "Public", "ReadOnly",  "HiBit",
-    "HighBit",    "Net",     "Matrix", "Echo",   "EchoMail",  "Conf",
-    "Conference", "Loc",     "Local",  "Anon",   "Anonymous", "NoNameKludge",
-    "RealName",   "Alias",   "Audit",  "Hidden", "Attach",    "NoMailCheck",
-    "Squish",     "*.MSG",   "SDM"};
-
-char FoldChar(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-
-bool SameFolded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldChar(a[i]) != FoldChar(b[i])) return false;
-  }
-  return true;
-}
-
-std::string Folded(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded) c = FoldChar(c);
-  return folded;
-}
-
-bool IsStyleWord(std::string_view word) {
-  for (std::string_view known : kStyleWords) {
-    if (SameFolded(word, known)) return true;
-  }
-  return false;
-}
-
-// The ";" or "%" that cuts a value, or 0 when it holds neither.
-char Cutter(std::string_view value) {
-  const char* end = value.data() + value.size();
-  const char* at = FindEitherByte(value.data(), end, ';', '%');
-  return at == end ? 0 : *at;
-}
 
 bool HasDot(std::string_view text) {
   const char* end = text.data() + text.size();
   return FindEitherByte(text.data(), end, '.', '.') != end;
 }
 
-bool StartsWithDigit(std::string_view word) {
-  return !word.empty() && word[0] >= '0' && word[0] <= '9';
+void CheckTabOrQuote(Findings& findings, std::string_view subject,
+                     std::string_view what, std::string_view name,
+                     std::string_view consequence) {
+  const char* end = name.data() + name.size();
+  const char* at = FindEitherByte(name.data(), end, '\t', '"');
+  if (at == end) return;
+  findings.Add(subject, std::string(what) + " " + Quoted(name) + " holds " +
+                            (*at == '\t' ? "a tab" : "a double quote") + ", " +
+                            std::string(consequence));
 }
 
-struct Findings {
-  std::vector<std::string> lines;
+namespace {
 
-  void Add(std::string_view subject, std::string_view problem) {
-    lines.push_back("Warning: " + std::string(subject) + ": " +
-                    std::string(problem));
+// 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st.
+std::string Ordinal(std::size_t n) {
+  const char* suffix = "th";
+  if (n % 100 < 11 || n % 100 > 13) {
+    if (n % 10 == 1) suffix = "st";
+    if (n % 10 == 2) suffix = "nd";
+    if (n % 10 == 3) suffix = "rd";
   }
-};
-
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
-
-// An area block line of `lineLength` characters that holds `what`.
-void CheckLineLength(Findings& findings, std::string_view subject,
-                     std::string_view what, std::size_t lineLength) {
-  if (lineLength > kBlockLineMax) {
-    findings.Add(subject, std::string(what) + " longer than " +
-                              std::to_string(kBlockLineMax - kValuePrefix) +
-                              " characters, the BBS compiler rejects the line");
-  }
-}
-
-// A ";" or "%" in `value`, which stands on the lines that `lines` names.
-void CheckCutter(Findings& findings, std::string_view subject,
-                 std::string_view what, std::string_view value,
-                 std::string_view lines) {
-  if (char cutter = Cutter(value)) {
-    findings.Add(subject, Quoted(std::string(1, cutter)) + " in the " +
-                              std::string(what) + ", the BBS compiler cuts " +
-                              std::string(lines) + " there");
-  }
-}
-
-// What the group of a division gives every line of it.
-void CheckControlDivision(Findings& findings, const GroupRecord& group) {
-  std::string_view flag = group.flag;
-  std::string line = std::string(kDivisionBegin) + group.description + " " +
-                     group.divisionAccess + " . " + group.description;
-  std::vector<std::string_view> words =
-      BlankSeparatedWords(std::string_view(line).substr(kDivisionBegin.size()));
-  if (!words.empty() && HasDot(words[0])) {
-    findings.Add(flag, "division name " + Quoted(words[0]) +
-                           " holds a \".\", the BBS compiler rejects it");
-  }
-  const char* wrongWords =
-      ", the BBS compiler takes the division's name and access from the "
-      "wrong words";
-  if (group.description.empty()) {
-    findings.Add(flag, std::string("no group description") + wrongWords);
-  } else if (group.description.find(' ') != std::string::npos) {
-    findings.Add(flag, "group description " + Quoted(group.description) +
-                           " holds a blank" + wrongWords);
-  }
-  if (group.divisionAccess.empty()) {
-    findings.Add(flag, std::string("no division access") + wrongWords);
-  } else if (group.divisionAccess.find(' ') != std::string::npos) {
-    findings.Add(flag, "division access " + Quoted(group.divisionAccess) +
-                           " holds a blank" + wrongWords);
-  }
-  if (line.size() > kDivisionLineMax) {
-    findings.Add(flag, "MsgDivisionBegin line longer than " +
-                           std::to_string(kDivisionLineMax) +
-                           " characters, the BBS compiler cuts it");
-  }
-  CheckCutter(findings, flag, "group access", group.groupAccess,
-              "the ACS lines");
-  CheckCutter(findings, flag, "origin", group.origin, "the Origin lines");
-  if (kStylePrefix + group.extraStyle.size() > kBlockLineMax) {
-    findings.Add(flag, "EXTRASTYLE longer than " +
-                           std::to_string(kBlockLineMax - kStylePrefix) +
-                           " characters, the BBS compiler rejects the Style "
-                           "lines");
-  }
-  CheckCutter(findings, flag, "EXTRASTYLE", group.extraStyle,
-              "the Style lines");
-  for (std::string_view word : BlankSeparatedWords(group.extraStyle)) {
-    if (!IsStyleWord(word)) {
-      findings.Add(flag, "EXTRASTYLE word " + Quoted(word) +
-                             " is unknown to the BBS compiler, it rejects the "
-                             "Style lines");
-    }
-  }
-}
-
-void CheckControlArea(Findings& findings, const AreaRecord& area,
-                      const GroupRecord& group, bool groupLetterMode) {
-  std::string_view tag = area.tag;
-  std::string_view name = WrittenAreaName(area, groupLetterMode);
-  if (HasDot(name)) {
-    findings.Add(tag, "area name " + Quoted(name) +
-                          " holds a \".\", the BBS compiler rejects it");
-  }
-  // The group's part of the ACS line is checked once, at its division.
-  std::string joined;
-  std::string_view acs = AreaAccessText(area, group, joined);
-  CheckLineLength(findings, tag, "ACS", kValuePrefix + acs.size());
-  CheckCutter(findings, tag, "ACS", area.access, "the line");
-  CheckLineLength(findings, tag, "description",
-                  kValuePrefix + area.description.size());
-  CheckCutter(findings, tag, "description", area.description, "the line");
-  CheckLineLength(findings, tag, "path", kValuePrefix + area.path.size());
-  CheckCutter(findings, tag, "path", area.path, "the line");
-
-  // The line reads "<address> <address> <origin>": the compiler wants an
-  // address in its first two words.
-  if (area.address.empty()) {
-    findings.Add(tag,
-                 "no address for the Origin line (no MAINADDRESS, ADDRESS or "
-                 "-p), the BBS compiler rejects it");
-  } else if (area.address.find(' ') != std::string_view::npos ||
-             !StartsWithDigit(area.address)) {
-    findings.Add(tag, "origin address " + Quoted(area.address) +
-                          " is no network address, the BBS compiler rejects "
-                          "the line");
-  }
-  std::size_t originLine =
-      kValuePrefix + 2 * area.address.size() + 2 + group.origin.size();
-  if (originLine > kBlockLineMax) {
-    findings.Add(tag, "Origin line longer than " +
-                          std::to_string(kBlockLineMax) +
-                          " characters, the BBS compiler rejects the line");
-  }
-  CheckCutter(findings, tag, "address", area.address, "the Origin line");
-  CheckLineLength(findings, tag, "tag", kValuePrefix + area.tag.size());
-  CheckCutter(findings, tag, "tag", area.tag, "the line");
-}
-
-void CheckControlPiece(Findings& findings, const WrittenFile& file,
-                       const WrittenPiece& piece) {
-  const GroupRecord& group = *file.divisions[piece.division].group;
-  if (piece.opensDivision) CheckControlDivision(findings, group);
-  for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
-    CheckControlArea(findings, *file.areas[i], group, file.groupLetterMode);
-  }
-}
-
-void CheckAreasTomlPiece(Findings& findings, const WrittenFile& file,
-                         const WrittenPiece& piece) {
-  for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
-    const AreaRecord& area = *file.areas[i];
-    std::string_view name = WrittenAreaName(area, file.groupLetterMode);
-    if (HasDot(name)) {
-      findings.Add(area.tag, "area name " + Quoted(name) +
-                                 " holds a \".\", the BBS takes it for a "
-                                 "division and an area");
-    }
-    if (area.path.empty()) {
-      findings.Add(area.tag,
-                   "no path, the BBS does not load its message areas");
-    }
-  }
-}
-
-// What the fork reads of an areas.toml before its areas: the kept tables
-// and our divisions.
-void CheckAreasTomlHead(Findings& findings, const WrittenFile& file,
-                        const KeptTables& kept) {
-  // Every division the fork will find, to tell where the kept areas go.
-  std::unordered_set<std::string> keys;
-  for (const std::string& key : kept.divisionKeys) keys.insert(Folded(key));
-  for (const WrittenDivision& division : file.divisions) {
-    keys.insert(Folded(division.group->description));
-  }
-
-  // Then the file in its order: kept divisions and areas, then ours.
-  std::unordered_set<std::string> seen;
-  auto checkKey = [&](std::string_view subject, std::string_view key) {
-    if (!seen.insert(Folded(key)).second) {
-      findings.Add(subject, "division key " + Quoted(key) +
-                                " stands twice in the file, the BBS lists "
-                                "its areas in each");
-    }
-  };
-  for (const std::string& key : kept.divisionKeys) checkKey(key, key);
-  for (const KeptAreaRecord& area : kept.areas) {
-    if (!area.division.empty() && !keys.contains(Folded(area.division))) {
-      findings.Add(area.tag, "division " + Quoted(area.division) +
-                                 " is not in the file, the BBS drops the area");
-    }
-    if (area.path.empty()) {
-      findings.Add(area.tag,
-                   "no path, the BBS does not load its message areas");
-    }
-  }
-  for (const WrittenDivision& division : file.divisions) {
-    const GroupRecord& group = *division.group;
-    if (group.description.empty()) {
-      findings.Add(group.flag,
-                   "no group description, the BBS lists the division's "
-                   "areas twice");
-    } else if (HasDot(group.description)) {
-      findings.Add(group.flag, "division key " + Quoted(group.description) +
-                                   " holds a \".\", the fork's editor takes "
-                                   "it for a division inside another");
-    }
-    checkKey(group.flag, group.description);
-  }
+  return std::to_string(n) + suffix;
 }
 
 }  // namespace
 
+void CheckDivisionLetter(const WrittenFile& file,
+                         const WrittenDivision& division, Findings& findings) {
+  const GroupRecord& group = *division.group;
+  const std::string_view name = file.areas[division.firstArea]->name;
+  if (name.empty() || group.flag.empty() || group.flag[0] == name[0]) return;
+  const std::string letter(1, name[0]);
+  std::string problem = "areas of letter " + letter +
+                        " are written in division " + group.description +
+                        " with access " + group.groupAccess + ": ";
+  const auto& groups = file.groups;
+  auto own =
+      std::find_if(groups.begin(), groups.end(), [&](const GroupRecord* g) {
+        return !g->flag.empty() && g->flag[0] == name[0];
+      });
+  auto taken = std::find(groups.begin(), groups.end(), &group);
+  if (own == groups.end() || taken == groups.end()) {
+    problem += "no GROUPFLAG " + letter;
+  } else {
+    problem += "letters take the groups in flag order, and GROUPFLAG " +
+               (*own)->flag + " is the " + Ordinal(own - groups.begin() + 1) +
+               " group, letter " + letter + " the " +
+               Ordinal(taken - groups.begin() + 1) + " letter";
+  }
+  findings.Add(letter, problem);
+}
+
+WrittenCheck StartWrittenCheck(const WrittenFile& file, WrittenForm form) {
+  WrittenCheck check{form, {}, {}, {}};
+  for (const WrittenDivision& division : file.divisions) {
+    check.divisionNames.push_back(form == WrittenForm::kControlFile
+                                      ? ControlFileDivisionName(*division.group)
+                                      : AreasTomlDivisionKey(*division.group));
+  }
+  check.sharedNames = FindSharedNames(file, check.divisionNames);
+  if (!check.sharedNames.empty()) {
+    check.firstOfSharedName.resize(file.areas.size());
+    for (const SharedName& name : check.sharedNames) {
+      check.firstOfSharedName[name.firstArea] = true;
+    }
+  }
+  return check;
+}
+
+void CheckSharedName(const WrittenFile& file, const WrittenCheck& check,
+                     const WrittenPiece& piece, std::size_t area,
+                     Findings& findings) {
+  if (check.firstOfSharedName.empty() || !check.firstOfSharedName[area]) {
+    return;
+  }
+  const SharedName& shared =
+      *std::lower_bound(check.sharedNames.begin(), check.sharedNames.end(),
+                        area, [](const SharedName& name, std::size_t at) {
+                          return name.firstArea < at;
+                        });
+  const AreaRecord& record = *file.areas[area];
+  std::string problem =
+      "area name " + Quoted(WrittenAreaName(record, file.groupLetterMode));
+  if (std::string_view division = check.divisionNames[piece.division];
+      !division.empty()) {
+    problem += " in division " + std::string(division);
+  }
+  problem += " is the name of " + std::to_string(shared.areas) +
+             " areas, the BBS reaches only this one";
+  findings.Add(record.tag, problem);
+}
+
 std::vector<std::string> CheckWrittenPiece(const WrittenFile& file,
-                                           WrittenForm form,
+                                           const WrittenCheck& check,
                                            const WrittenPiece& piece) {
   Findings findings;
-  if (form == WrittenForm::kControlFile) {
-    CheckControlPiece(findings, file, piece);
+  if (check.form == WrittenForm::kControlFile) {
+    CheckControlFilePiece(file, check, piece, findings);
   } else {
-    CheckAreasTomlPiece(findings, file, piece);
+    CheckAreasTomlPiece(file, check, piece, findings);
   }
   return std::move(findings.lines);
 }
 
 std::vector<std::string> CollectWarnings(
-    const WrittenFile& file, WrittenForm form, const KeptTables& kept,
+    const WrittenFile& file, const WrittenCheck& check, const KeptTables& kept,
     std::string_view path,
     std::vector<std::vector<std::string>>& pieceWarnings) {
   Findings findings;
-  if (form == WrittenForm::kAreasToml) CheckAreasTomlHead(findings, file, kept);
+  const bool toml = check.form == WrittenForm::kAreasToml;
+  if (toml) CheckAreasTomlHead(file, kept, findings);
   for (std::vector<std::string>& piece : pieceWarnings) {
     for (std::string& line : piece) findings.lines.push_back(std::move(line));
   }
-  if (form == WrittenForm::kAreasToml && file.areas.empty() &&
-      kept.areas.empty()) {
-    findings.Add(path,
-                 "no area in the file, the BBS starts without message areas");
-  }
+  if (toml) CheckAreasTomlEnd(file, kept, path, findings);
   return std::move(findings.lines);
 }
 
@@ -305,14 +137,15 @@ std::vector<std::string> CheckWrittenFile(const WrittenFile& file,
                                           WrittenForm form,
                                           const KeptTables& kept,
                                           std::string_view path) {
+  const WrittenCheck check = StartWrittenCheck(file, form);
   const std::vector<WrittenPiece> pieces =
       CutWrittenFile(file, kWrittenPieceAreas);
   std::vector<std::vector<std::string>> pieceWarnings(pieces.size());
   ForEachPiece(pieces.size(), PhaseThreads(file.areas.size() * 100),
                [&](std::size_t p) {
-                 pieceWarnings[p] = CheckWrittenPiece(file, form, pieces[p]);
+                 pieceWarnings[p] = CheckWrittenPiece(file, check, pieces[p]);
                });
-  return CollectWarnings(file, form, kept, path, pieceWarnings);
+  return CollectWarnings(file, check, kept, path, pieceWarnings);
 }
 
 }  // namespace tarvelo

@@ -4,33 +4,80 @@
 // The written file checked against the program that reads it, so that the
 // sysop hears of a problem from this program rather than from the BBS's log
 // the next morning. The check tells; it never changes what is written.
+//
+// Each form has its own rules beside its renderer: the control file's in
+// control_file_check.h, the fork's areas.toml's in areas_toml_check.h. Here
+// is what they share: the findings, and the order in which they are told.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/kept_tables.h"
+#include "output/shared_names.h"
 #include "output/written_file.h"
 
 namespace tarvelo {
 
 enum class WrittenForm { kControlFile, kAreasToml };
 
-// The console lines ("Warning: <tag or group flag>: <problem>"), one per
-// problem, in the order of the file; none for a file without problems.
-//
-// The control file is held to what the BBS's control file compiler accepts:
-// area block lines of at most 119 characters, no "." in area or division
-// names, a network address at the start of every Origin line, style words
-// that the compiler knows, no ";" or "%" in a value (the compiler cuts the
-// line there), division descriptions and access texts of one word, and
-// MsgDivisionBegin lines of at most 254 characters.
-//
-// The fork's areas.toml, together with the tables `kept` from the previous
-// file, is held to what the fork's loader reads: no "." in a division key or
-// an area name, a path for every area, a written division for every area
-// that names one, one division per key, and at least one area in the file
-// (a file without areas is reported under `path`).
+// The console lines of a check, "Warning: <subject>: <problem>", in the
+// order of the file.
+struct Findings {
+  std::vector<std::string> lines;
+
+  void Add(std::string_view subject, std::string_view problem) {
+    lines.push_back("Warning: " + std::string(subject) + ": " +
+                    std::string(problem));
+  }
+};
+
+// `text` in double quotes, as the findings show a value.
+inline std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+// Whether `text` holds a ".", which the BBS takes for the end of a
+// division's name.
+bool HasDot(std::string_view text);
+
+// Adds a finding under `subject` when `name` (`what`: an area or a
+// division name) holds a tab or a double quote, which the BBS's compiler
+// misreads and the fork lists as they stand; `consequence` says which.
+void CheckTabOrQuote(Findings& findings, std::string_view subject,
+                     std::string_view what, std::string_view name,
+                     std::string_view consequence);
+
+// Adds a finding when the letter of the division's areas (the first
+// character of their names) is not the first character of its group's flag:
+// the areas are then written with another group's access and origin,
+// because groups are paired with letters by their order alone.
+void CheckDivisionLetter(const WrittenFile& file,
+                         const WrittenDivision& division, Findings& findings);
+
+// What the check of a whole file knows before its pieces are checked.
+struct WrittenCheck {
+  WrittenForm form;
+  // The name under which the BBS knows each division of the file.
+  std::vector<std::string_view> divisionNames;
+  // The names the BBS finds for more than one area, and whether each area
+  // is the first that bears such a name.
+  std::vector<SharedName> sharedNames;
+  std::vector<bool> firstOfSharedName;
+};
+
+WrittenCheck StartWrittenCheck(const WrittenFile& file, WrittenForm form);
+
+// Adds the finding for `area` (an index into file.areas, within `piece`)
+// when it is the first of several that the BBS finds by one name.
+void CheckSharedName(const WrittenFile& file, const WrittenCheck& check,
+                     const WrittenPiece& piece, std::size_t area,
+                     Findings& findings);
+
+// The console lines, one per problem, in the order of the file; none for a
+// file without problems. The areas.toml is checked together with the tables
+// `kept` from the previous file; a file without areas is reported under
+// `path`.
 std::vector<std::string> CheckWrittenFile(const WrittenFile& file,
                                           WrittenForm form,
                                           const KeptTables& kept,
@@ -41,10 +88,10 @@ std::vector<std::string> CheckWrittenFile(const WrittenFile& file,
 // CutWrittenFile (its areas, and its division when it opens it), then all
 // warnings in file order, with what CheckWrittenPiece gave each piece.
 std::vector<std::string> CheckWrittenPiece(const WrittenFile& file,
-                                           WrittenForm form,
+                                           const WrittenCheck& check,
                                            const WrittenPiece& piece);
 std::vector<std::string> CollectWarnings(
-    const WrittenFile& file, WrittenForm form, const KeptTables& kept,
+    const WrittenFile& file, const WrittenCheck& check, const KeptTables& kept,
     std::string_view path,
     std::vector<std::vector<std::string>>& pieceWarnings);
 

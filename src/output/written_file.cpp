@@ -23,6 +23,8 @@ bool IsExcludedArea(const AreaRecord& area,
 WrittenFile DecideWrittenFile(const RunState& run) {
   WrittenFile file;
   file.groupLetterMode = run.settings.groupLetterMode;
+  file.groups.reserve(run.groupTable.size());
+  for (const auto& group : run.groupTable) file.groups.push_back(group.get());
   std::size_t divisionIndex = 0;
   std::size_t openDivision = 0;  // 0: no division open
   std::string_view previousName;

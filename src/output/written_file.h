@@ -8,8 +8,10 @@
 //
 // Invariants: divisions follow one another in file order, each with at least
 // one area; division k holds areas[firstArea, endArea), and the ranges of
-// consecutive divisions meet. Every written area belongs to the division of
-// its own letter, whose group gives it its access, origin and style.
+// consecutive divisions meet. There is one division per letter (the first
+// byte of the areas' names) at most, so 256 at most. Every written area belongs
+// to the division of its own letter, whose group gives it its access, origin
+// and style.
 
 #include <cstddef>
 #include <string>
@@ -29,6 +31,9 @@ struct WrittenDivision {
 struct WrittenFile {
   std::vector<WrittenDivision> divisions;
   std::vector<const AreaRecord*> areas;
+  // Every group of the configuration, in the order that pairs them with
+  // the letters: the k-th letter takes the k-th group.
+  std::vector<const GroupRecord*> groups;
   // The tags of the skipped areas, in file order: each gives the console
   // line "<tag> Skipped !".
   std::vector<std::string_view> skippedTags;

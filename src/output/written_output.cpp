@@ -17,6 +17,7 @@ std::vector<std::string> WriteCheckedFile(const WrittenFile& file,
     WriteControlFileHead(sink.pending);
   }
   DeliverWhenFull(sink);
+  const WrittenCheck check = StartWrittenCheck(file, form);
   const std::vector<WrittenPiece> pieces =
       CutWrittenFile(file, kWrittenPieceAreas);
   std::vector<std::vector<std::string>> pieceWarnings(pieces.size());
@@ -28,11 +29,11 @@ std::vector<std::string> WriteCheckedFile(const WrittenFile& file,
         } else {
           WriteControlFilePiece(file, pieces[p], out);
         }
-        pieceWarnings[p] = CheckWrittenPiece(file, form, pieces[p]);
+        pieceWarnings[p] = CheckWrittenPiece(file, check, pieces[p]);
       },
       sink);
   FinishOutput(sink);
-  return CollectWarnings(file, form, kept, path, pieceWarnings);
+  return CollectWarnings(file, check, kept, path, pieceWarnings);
 }
 
 }  // namespace tarvelo

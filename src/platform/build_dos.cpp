@@ -18,6 +18,7 @@ const BuildProfile& ThisBuild() {
       .runtimeReportOnStandardOutput = true,
       .unixOptions = false,
       .programName = "tarvelo-dos",
+      .warnsOfBareDrivePaths = false,
   };
   return profile;
 }

@@ -35,6 +35,11 @@ struct BuildProfile {
   bool unixOptions;
   // The executable's name in the usage and version texts.
   const char* programName;
+  // The check of the control file warns of an area path whose second
+  // character is ":" and whose third is neither "\" nor "/" ("C:", "a:b"):
+  // the BBS's compiler of its Unix ports crashes on it, where those of DOS
+  // and OS/2 read a drive letter.
+  bool warnsOfBareDrivePaths;
 };
 
 const BuildProfile& ThisBuild();

@@ -1,14 +1,19 @@
 // The build for the BBS's Unix ports: the OS/2 build, except that console
 // lines and the lines of the control file end in LF alone, because the
-// BBS's control file compiler there reads nothing else, and that the command
-// line takes the options Unix users expect.
+// BBS's control file compiler there reads nothing else, that the command
+// line takes the options Unix users expect, and that the check warns of the
+// paths that compiler crashes on.
 
 #include "platform/flat_build.h"
 
 namespace tarvelo {
 
 const BuildProfile& ThisBuild() {
-  static const BuildProfile profile = FlatBuildProfile("\n", true, "tarvelo");
+  static const BuildProfile profile = [] {
+    BuildProfile flat = FlatBuildProfile("\n", true, "tarvelo");
+    flat.warnsOfBareDrivePaths = true;
+    return flat;
+  }();
   return profile;
 }
 

@@ -18,6 +18,7 @@ BuildProfile FlatBuildProfile(const char* lineEnd, bool unixOptions,
       .runtimeReportOnStandardOutput = false,
       .unixOptions = unixOptions,
       .programName = programName,
+      .warnsOfBareDrivePaths = false,
   };
 }
 

@@ -136,7 +136,7 @@ void ReadAreaList(std::string_view text, RunState& run) {
   for (AreaListPiece& piece : pieces) {
     for (std::vector<AreaRecord>& block : piece.blocks) {
       for (AreaRecord& area : block) {
-        RaiseCounter(run.areaCount);
+        RaiseCounter(run, run.areaCount);
         run.areaTable.push_back(&area);
       }
       run.areaBlocks.push_back(std::move(block));

@@ -3,7 +3,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "readers/keyword.h"
+#include "model/ascii_case.h"
 #include "readers/toml_lines.h"
 
 namespace tarvelo {

@@ -19,6 +19,7 @@ struct KeywordRule {
   const char* keyword;
   // Called with the keyword's value when it is not empty.
   void (*apply)(RunState& run, std::string_view value);
+  ValueEnd end = ValueEnd::kColumn79;
 };
 
 // In the order in which every line is tested: a GROUPFLAG creates its group
@@ -29,15 +30,18 @@ constexpr KeywordRule kKeywordRules[] = {
     {"SQAVERWPATH",
      [](RunState& run, std::string_view value) {
        StoreBounded(run.settings.areaListPath, value, kPathMax);
-     }},
+     },
+     ValueEnd::kLineEnd},
     {"SQUISHPATH",
      [](RunState& run, std::string_view value) {
        StoreBounded(run.settings.squishConfigPath, value, kPathMax);
-     }},
+     },
+     ValueEnd::kLineEnd},
     {"MSGAREACTL",
      [](RunState& run, std::string_view value) {
        StoreBounded(run.settings.controlFilePath, value, kPathMax);
-     }},
+     },
+     ValueEnd::kLineEnd},
     {"MAINADDRESS",
      [](RunState& run, std::string_view value) {
        StoreBounded(run.settings.mainAddress, value, kMainAddressMax);
@@ -100,7 +104,8 @@ void ReadConverterConfig(LineSource& in, RunState& run) {
     ReadInputLine(in, run.lineBuffer);
     if (!run.lineBuffer.empty() && run.lineBuffer[0] == ';') continue;
     for (const KeywordRule& rule : kKeywordRules) {
-      std::string value = ExtractKeywordValue(rule.keyword, run.lineBuffer);
+      std::string value =
+          ExtractKeywordValue(rule.keyword, run.lineBuffer, rule.end);
       if (!value.empty()) rule.apply(run, value);
     }
   }

@@ -1,5 +1,6 @@
 #include "readers/echo_area_line.h"
 
+#include "model/ascii_case.h"
 #include "model/bounded_text.h"
 #include "model/run_state.h"
 #include "readers/keyword.h"
@@ -66,7 +67,7 @@ std::optional<std::string_view> OwnOriginAddress(std::string_view line) {
   std::size_t colon = line.find(':');
   if (colon != std::string_view::npos && colon > 0) {
     char before = line[colon - 1];
-    if (before >= 'a' && before <= 'z') before = static_cast<char>(before - 32);
+    before = UpperCaseChar(before);
     if (before >= 'A' && before <= 'Z') {
       line = line.substr(colon + 1);
       colon = line.find(':');

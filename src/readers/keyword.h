@@ -4,26 +4,29 @@
 #include <string>
 #include <string_view>
 
-namespace tarvelo {
+#include "model/ascii_case.h"
 
-// A copy of `text` with a to z turned into A to Z; every other byte, letters
-// with diacritics included, stays as it is.
-std::string UpperCaseText(std::string_view text);
+namespace tarvelo {
 
 // Whether `text` is `upperKeyword` (given in capitals) in any case of the
 // letters a to z: UpperCaseText(text) == upperKeyword, without the copy.
 bool IsKeywordText(std::string_view text, std::string_view upperKeyword);
 
+// Where a value ends: at the line's 79th character, as every value does,
+// or at the line's end, for a path, which cut short would name another file.
+enum class ValueEnd { kColumn79, kLineEnd };
+
 // The value behind the first occurrence of `keyword` (given in capitals) in
-// `line`, found regardless of the line's case: the rest of the line up to its
-// 79th character, in the line's own case, with blanks trimmed at both ends.
-// Empty when the keyword is not within the line's first 80 characters.
+// `line`, found regardless of the line's case: the rest of the line up to
+// `end`, in the line's own case, with blanks trimmed at both ends. Empty when
+// the keyword is not within the line's first 80 characters or the value
+// would begin at the 80th or later.
 //
 // The configuration files rely on its looseness: the keyword may stand
 // anywhere, also inside another word or value, and whatever follows it on
 // the line (a remark too) is the value.
-std::string ExtractKeywordValue(std::string_view keyword,
-                                std::string_view line);
+std::string ExtractKeywordValue(std::string_view keyword, std::string_view line,
+                                ValueEnd end = ValueEnd::kColumn79);
 
 }  // namespace tarvelo
 

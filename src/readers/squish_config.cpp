@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "model/ascii_case.h"
 #include "model/run_error.h"
 #include "platform/parallel.h"
 #include "readers/areas_bbs_line.h"
@@ -35,8 +36,8 @@ struct ScannedFile {
 std::optional<FileLine> FileLineOf(std::string_view text) {
   std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return std::nullopt;
-  char c = static_cast<char>(text[first] | 0x20);
-  if (c != 'i' && c != 'a') return std::nullopt;
+  char c = UpperCaseChar(text[first]);
+  if (c != 'I' && c != 'A') return std::nullopt;
   TosserLine line;
   PrepareTosserLine(text, line);
   if (line.words.size() < 2) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "readers/toml_lines.h"
 
+#include "model/ascii_case.h"
+
 namespace tarvelo {
 namespace {
 
@@ -88,7 +90,7 @@ std::string TomlValueText(std::string_view value) {
            (c >= 'A' && c <= 'F');
   };
   auto hexValue = [](char c) {
-    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+    return c <= '9' ? c - '0' : UpperCaseChar(c) - 'A' + 10;
   };
   while (at < value.size() && value[at] != '"') {
     char c = value[at++];

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "model/run_error.h"
-#include "platform/build_profile.h"
 
 namespace tarvelo {
 namespace {
@@ -54,6 +53,19 @@ TEST(ConverterConfigTest, ReadsSettingsAndTables) {
   EXPECT_EQ(run.accessKeyCount, 2);
   EXPECT_EQ(run.accessLevelTable, (std::vector<std::string>{"REG Privil"}));
   EXPECT_EQ(run.accessLevelCount, 1);
+}
+
+TEST(ConverterConfigTest, PathsRunToTheLinesEndOtherValuesToThe79th) {
+  const std::string dir = "/srv/" + std::string(70, 'd') + "/";
+  RunState run =
+      ReadConfig("SQAVERWPATH " + dir + "areas.bbs\r\n" + "SQUISHPATH " + dir +
+                 "squish.cfg\r\n" + "MSGAREACTL  " + dir + "areas.toml  \r\n" +
+                 "GROUPFLAG A\r\nGROUPDESC " + dir + "desc\r\n");
+  EXPECT_EQ(run.settings.areaListPath, dir + "areas.bbs");
+  EXPECT_EQ(run.settings.squishConfigPath, dir + "squish.cfg");
+  EXPECT_EQ(run.settings.controlFilePath, dir + "areas.toml");
+  ASSERT_EQ(run.groupCount, 1);
+  EXPECT_EQ(run.groupTable[0]->description, dir.substr(0, 79 - 10));
 }
 
 TEST(ConverterConfigTest, KeywordsAreFoundInsideOtherValues) {
@@ -153,18 +165,22 @@ TEST(ConverterConfigTest, TablesKeepEveryEntry) {
   EXPECT_EQ(run.groupTable.size(), 2100u);
 }
 
-TEST(RaiseCounterTest, ACountBeyondTheBuildsCountersIsOutOfMemory) {
-  Counter counter = CounterLimit() - 1;
-  RaiseCounter(counter);
-  EXPECT_EQ(counter, CounterLimit());
-  try {
-    RaiseCounter(counter);
-    FAIL() << "no run-time error";
-  } catch (const RunError& error) {
-    EXPECT_EQ(error.kind, RunError::Kind::kRuntimeError);
-    EXPECT_EQ(error.number, 203);
+TEST(RaiseCounterTest, ACountBeyondTheLimitIsOutOfMemory) {
+  for (Counter limit : {Counter{32767}, kWidestCounterLimit}) {
+    RunState run;
+    run.counterLimit = limit;
+    Counter counter = limit - 1;
+    RaiseCounter(run, counter);
+    EXPECT_EQ(counter, limit);
+    try {
+      RaiseCounter(run, counter);
+      ADD_FAILURE() << "no run-time error at " << limit;
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.kind, RunError::Kind::kRuntimeError);
+      EXPECT_EQ(error.number, 203);
+    }
+    EXPECT_EQ(counter, limit);
   }
-  EXPECT_EQ(counter, CounterLimit());
 }
 
 }  // namespace

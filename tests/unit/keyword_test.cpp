@@ -49,11 +49,28 @@ TEST(ExtractKeywordValueTest, FindsTheValueBehindTheKeyword) {
   }
 }
 
-TEST(UpperCaseTextTest, ChangesOnlyAtoZ) {
-  EXPECT_EQ(UpperCaseText("abc xyz ABC 09 {`}"), "ABC XYZ ABC 09 {`}");
-  EXPECT_EQ(UpperCaseText("\xe4\x84\xff\t"), "\xe4\x84\xff\t");
-  std::string all(255, 'q');
-  EXPECT_EQ(UpperCaseText(all), std::string(255, 'Q'));
+TEST(ExtractKeywordValueTest, APathRunsToTheLinesEnd) {
+  const std::string hundred = "SQUISHPATH " + std::string(89, 'p');
+  const KeywordCase cases[] = {
+      {hundred, "SQUISHPATH", std::string(89, 'p')},
+      {"SQUISHPATH  " + std::string(200, 'p') + "  ", "SQUISHPATH",
+       std::string(200, 'p')},
+      {"SQUISHPATH x ; remark", "SQUISHPATH", "x ; remark"},
+      // The value begins at the 79th character: one character to the
+      // 79th, the rest of the line to the line's end.
+      {std::string(68, '.') + "SQUISHPATH abc", "SQUISHPATH", "abc"},
+      // A value that would begin at the 80th character is none.
+      {std::string(69, '.') + "SQUISHPATH abc", "SQUISHPATH", ""},
+      {std::string(80, '.') + "SQUISHPATH abc", "SQUISHPATH", ""},
+  };
+  for (const KeywordCase& c : cases) {
+    EXPECT_EQ(ExtractKeywordValue(c.keyword, c.line, ValueEnd::kLineEnd),
+              c.value)
+        << c.keyword << " in \"" << c.line << "\"";
+  }
+  EXPECT_EQ(ExtractKeywordValue("SQUISHPATH",
+                                std::string(68, '.') + "SQUISHPATH abc"),
+            "");
 }
 
 }  // namespace

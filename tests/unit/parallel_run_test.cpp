@@ -22,10 +22,10 @@ struct GeneratedSetUp {
 };
 
 // A set-up of `count` areas in a few groups, its lines ended by CR LF, LF or
-// CR alone, with remarks, tabs, long lines, doubled tags, pass-through
-// areas, late ADDRESS lines and, for some seeds, a Ctrl-Z; the tosser's
-// lines are spread over its configuration, a file it includes in the middle
-// and its area file.
+// CR alone, with remarks, tabs, long lines, doubled tags, shared names,
+// pass-through areas, late ADDRESS lines and, for some seeds, a Ctrl-Z; the
+// tosser's lines are spread over its configuration, a file it includes in
+// the middle and its area file.
 GeneratedSetUp MakeSetUp(unsigned seed, int count) {
   std::mt19937 random(seed);
   auto pick = [&random](int n) {
@@ -43,7 +43,9 @@ GeneratedSetUp MakeSetUp(unsigned seed, int count) {
                     "\r\nORIGIN Box " + group + "\r\n";
   }
   for (int i = 0; i < count; ++i) {
-    char group = "ABCDE"[pick(5)];
+    // DDDD areas share names cut to five characters.
+    const char* groups[] = {"A", "B", "C", "DDDD", "E"};
+    std::string group = groups[pick(5)];
     std::string tag = "T" + std::to_string(pick(count));  // some doubled
     const char* flag = pick(10) == 0 ? "^SYS " : pick(10) == 0 ? "^PRIV " : "";
     files.areas += "ECHOAREA " + tag + " " + group + " " + flag + "\"Area " +
@@ -95,6 +97,7 @@ TEST(ParallelRunTest, FourThreadsGiveWhatOneGives) {
         RunInMemory(files.config, files.areas, files.tosser, files.tosserFiles);
     SetPhaseThreadsForTesting(0, 0);
     EXPECT_GT(one.controlFile.size(), 10000u) << seed;
+    EXPECT_NE(one.warnings.find(" is the name of "), std::string::npos);
     EXPECT_EQ(four.controlFile, one.controlFile) << "seed " << seed;
     EXPECT_EQ(four.areasToml, one.areasToml) << "seed " << seed;
     EXPECT_EQ(four.console, one.console) << "seed " << seed;

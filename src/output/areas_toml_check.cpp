@@ -1,0 +1,92 @@
+#include "output/areas_toml_check.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "model/ascii_case.h"
+
+namespace tarvelo {
+namespace {
+constexpr std::string_view kListedWithIt = "the BBS lists the name with it";
+}  // namespace
+
+void CheckAreasTomlPiece(const WrittenFile& file, const WrittenCheck& check,
+                         const WrittenPiece& piece, Findings& findings) {
+  for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
+    const AreaRecord& area = *file.areas[i];
+    std::string_view name = WrittenAreaName(area, file.groupLetterMode);
+    if (HasDot(name)) {
+      findings.Add(area.tag, "area name " + Quoted(name) +
+                                 " holds a \".\", the BBS takes it for a "
+                                 "division and an area");
+    }
+    CheckTabOrQuote(findings, area.tag, "area name", name, kListedWithIt);
+    CheckSharedName(file, check, piece, i, findings);
+    if (area.path.empty()) {
+      findings.Add(area.tag,
+                   "no path, the BBS does not load its message areas");
+    }
+  }
+}
+
+// What the fork reads of an areas.toml before its areas: the kept tables
+// and our divisions.
+void CheckAreasTomlHead(const WrittenFile& file, const KeptTables& kept,
+                        Findings& findings) {
+  // Every division the fork will find, to tell where the kept areas go.
+  std::unordered_set<std::string> keys;
+  for (const std::string& key : kept.divisionKeys) {
+    keys.insert(UpperCaseText(key));
+  }
+  for (const WrittenDivision& division : file.divisions) {
+    keys.insert(UpperCaseText(division.group->description));
+  }
+
+  // Then the file in its order: kept divisions and areas, then ours.
+  std::unordered_set<std::string> seen;
+  auto checkKey = [&](std::string_view subject, std::string_view key) {
+    if (!seen.insert(UpperCaseText(key)).second) {
+      findings.Add(subject, "division key " + Quoted(key) +
+                                " stands twice in the file, the BBS lists "
+                                "its areas in each");
+    }
+  };
+  for (const std::string& key : kept.divisionKeys) checkKey(key, key);
+  for (const KeptAreaRecord& area : kept.areas) {
+    if (!area.division.empty() &&
+        !keys.contains(UpperCaseText(area.division))) {
+      findings.Add(area.tag, "division " + Quoted(area.division) +
+                                 " is not in the file, the BBS drops the area");
+    }
+    if (area.path.empty()) {
+      findings.Add(area.tag,
+                   "no path, the BBS does not load its message areas");
+    }
+  }
+  for (const WrittenDivision& division : file.divisions) {
+    const GroupRecord& group = *division.group;
+    CheckDivisionLetter(file, division, findings);
+    if (group.description.empty()) {
+      findings.Add(group.flag,
+                   "no group description, the BBS lists the division's "
+                   "areas twice");
+    } else if (HasDot(group.description)) {
+      findings.Add(group.flag, "division key " + Quoted(group.description) +
+                                   " holds a \".\", the fork's editor takes "
+                                   "it for a division inside another");
+    }
+    CheckTabOrQuote(findings, group.flag, "division name", group.description,
+                    kListedWithIt);
+    checkKey(group.flag, group.description);
+  }
+}
+
+void CheckAreasTomlEnd(const WrittenFile& file, const KeptTables& kept,
+                       std::string_view path, Findings& findings) {
+  if (file.areas.empty() && kept.areas.empty()) {
+    findings.Add(path,
+                 "no area in the file, the BBS starts without message areas");
+  }
+}
+
+}  // namespace tarvelo

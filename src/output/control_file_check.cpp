@@ -1,0 +1,211 @@
+#include "output/control_file_check.h"
+
+#include <string>
+#include <string_view>
+
+#include "model/ascii_case.h"
+#include "model/byte_scan.h"
+#include "platform/build_profile.h"
+
+namespace tarvelo {
+namespace {
+
+// The longest area block line the compiler reads whole, without its line
+// end, and the prefixes in front of the values.
+constexpr std::size_t kBlockLineMax = 119;
+constexpr std::size_t kValuePrefix = 18;  // "        Desc      "
+constexpr std::size_t kStylePrefix =
+    34;  // "        Style     Squish Echo Pub "
+constexpr std::size_t kDivisionLineMax = 254;
+constexpr std::string_view kDivisionBegin = "MsgDivisionBegin ";
+
+// The style words of the BBS's compiler, compared without regard to case.
+constexpr std::string_view kStyleWords[] = {
+    "Pvt",        "Private", "Pub",    "Public", "ReadOnly",  "HiBit",
+    "HighBit",    "Net",     "Matrix", "Echo",   "EchoMail",  "Conf",
+    "Conference", "Loc",     "Local",  "Anon",   "Anonymous", "NoNameKludge",
+    "RealName",   "Alias",   "Audit",  "Hidden", "Attach",    "NoMailCheck",
+    "Squish",     "*.MSG",   "SDM"};
+
+bool IsStyleWord(std::string_view word) {
+  for (std::string_view known : kStyleWords) {
+    if (EqualIgnoringCase(word, known)) return true;
+  }
+  return false;
+}
+
+// The ";" or "%" that cuts a value, or 0 when it holds neither.
+char Cutter(std::string_view value) {
+  const char* end = value.data() + value.size();
+  const char* at = FindEitherByte(value.data(), end, ';', '%');
+  return at == end ? 0 : *at;
+}
+
+// A path whose second character is ":" and whose third is neither "\" nor
+// "/": no drive letter to the compiler of the BBS's Unix ports.
+bool IsBareDrivePath(std::string_view path) {
+  return path.size() >= 2 && path[1] == ':' &&
+         (path.size() == 2 || (path[2] != '\\' && path[2] != '/'));
+}
+
+bool StartsWithDigit(std::string_view word) {
+  return !word.empty() && word[0] >= '0' && word[0] <= '9';
+}
+
+// An area block line of `lineLength` characters that holds `what`.
+void CheckLineLength(Findings& findings, std::string_view subject,
+                     std::string_view what, std::size_t lineLength) {
+  if (lineLength > kBlockLineMax) {
+    findings.Add(subject, std::string(what) + " longer than " +
+                              std::to_string(kBlockLineMax - kValuePrefix) +
+                              " characters, the BBS compiler rejects the line");
+  }
+}
+
+// A ";" or "%" in `value`, which stands on the lines that `lines` names.
+void CheckCutter(Findings& findings, std::string_view subject,
+                 std::string_view what, std::string_view value,
+                 std::string_view lines) {
+  if (char cutter = Cutter(value)) {
+    findings.Add(subject, Quoted(std::string(1, cutter)) + " in the " +
+                              std::string(what) + ", the BBS compiler cuts " +
+                              std::string(lines) + " there");
+  }
+}
+
+constexpr std::string_view kMisreads = "the BBS compiler misreads it";
+
+// What the group of a division gives every line of it.
+void CheckControlDivision(Findings& findings, const GroupRecord& group) {
+  std::string_view flag = group.flag;
+  // "MsgDivisionBegin <description> <access> . <description>"
+  const std::size_t lineLength = kDivisionBegin.size() +
+                                 2 * group.description.size() +
+                                 group.divisionAccess.size() + 4;
+  std::string_view name = ControlFileDivisionName(group);
+  if (HasDot(name)) {
+    findings.Add(flag, "division name " + Quoted(name) +
+                           " holds a \".\", the BBS compiler rejects it");
+  }
+  CheckTabOrQuote(findings, flag, "division name", group.description,
+                  kMisreads);
+  const char* wrongWords =
+      ", the BBS compiler takes the division's name and access from the "
+      "wrong words";
+  if (group.description.empty()) {
+    findings.Add(flag, std::string("no group description") + wrongWords);
+  } else if (group.description.find(' ') != std::string::npos) {
+    findings.Add(flag, "group description " + Quoted(group.description) +
+                           " holds a blank" + wrongWords);
+  }
+  if (group.divisionAccess.empty()) {
+    findings.Add(flag, std::string("no division access") + wrongWords);
+  } else if (group.divisionAccess.find(' ') != std::string::npos) {
+    findings.Add(flag, "division access " + Quoted(group.divisionAccess) +
+                           " holds a blank" + wrongWords);
+  }
+  if (lineLength > kDivisionLineMax) {
+    findings.Add(flag, "MsgDivisionBegin line longer than " +
+                           std::to_string(kDivisionLineMax) +
+                           " characters, the BBS compiler cuts it");
+  }
+  CheckCutter(findings, flag, "group access", group.groupAccess,
+              "the ACS lines");
+  CheckCutter(findings, flag, "origin", group.origin, "the Origin lines");
+  if (kStylePrefix + group.extraStyle.size() > kBlockLineMax) {
+    findings.Add(flag, "EXTRASTYLE longer than " +
+                           std::to_string(kBlockLineMax - kStylePrefix) +
+                           " characters, the BBS compiler rejects the Style "
+                           "lines");
+  }
+  CheckCutter(findings, flag, "EXTRASTYLE", group.extraStyle,
+              "the Style lines");
+  for (std::string_view word : BlankSeparatedWords(group.extraStyle)) {
+    if (!IsStyleWord(word)) {
+      findings.Add(flag, "EXTRASTYLE word " + Quoted(word) +
+                             " is unknown to the BBS compiler, it rejects the "
+                             "Style lines");
+    }
+  }
+}
+
+void CheckControlArea(Findings& findings, const WrittenFile& file,
+                      const WrittenCheck& check, const WrittenPiece& piece,
+                      std::size_t index, bool warnsOfBareDrivePaths) {
+  const GroupRecord& group = *file.divisions[piece.division].group;
+  const AreaRecord& area = *file.areas[index];
+  std::string_view tag = area.tag;
+  std::string_view name = WrittenAreaName(area, file.groupLetterMode);
+  if (HasDot(name)) {
+    findings.Add(tag, "area name " + Quoted(name) +
+                          " holds a \".\", the BBS compiler rejects it");
+  }
+  CheckTabOrQuote(findings, tag, "area name", name, kMisreads);
+  CheckSharedName(file, check, piece, index, findings);
+  // The group's part of the ACS line is checked once, at its division.
+  std::string joined;
+  std::string_view acs = AreaAccessText(area, group, joined);
+  CheckLineLength(findings, tag, "ACS", kValuePrefix + acs.size());
+  CheckCutter(findings, tag, "ACS", area.access, "the line");
+  CheckLineLength(findings, tag, "description",
+                  kValuePrefix + area.description.size());
+  CheckCutter(findings, tag, "description", area.description, "the line");
+  CheckLineLength(findings, tag, "path", kValuePrefix + area.path.size());
+  CheckCutter(findings, tag, "path", area.path, "the line");
+  if (warnsOfBareDrivePaths && IsBareDrivePath(area.path)) {
+    findings.Add(tag, "path " + Quoted(area.path) +
+                          " has a \":\" as its second character and no \"\\\" "
+                          "or \"/\" behind it, the BBS compiler crashes on it");
+  }
+
+  // The line reads "<address> <address> <origin>": the compiler wants an
+  // address in its first two words.
+  if (area.address.empty()) {
+    findings.Add(tag,
+                 "no address for the Origin line (no MAINADDRESS, ADDRESS or "
+                 "-p), the BBS compiler rejects it");
+  } else if (area.address.find(' ') != std::string_view::npos ||
+             !StartsWithDigit(area.address)) {
+    findings.Add(tag, "origin address " + Quoted(area.address) +
+                          " is no network address, the BBS compiler rejects "
+                          "the line");
+  }
+  std::size_t originLine =
+      kValuePrefix + 2 * area.address.size() + 2 + group.origin.size();
+  if (originLine > kBlockLineMax) {
+    findings.Add(tag, "Origin line longer than " +
+                          std::to_string(kBlockLineMax) +
+                          " characters, the BBS compiler rejects the line");
+  }
+  CheckCutter(findings, tag, "address", area.address, "the Origin line");
+  CheckLineLength(findings, tag, "tag", kValuePrefix + area.tag.size());
+  CheckCutter(findings, tag, "tag", area.tag, "the line");
+}
+
+}  // namespace
+
+std::string_view ControlFileDivisionName(const GroupRecord& group) {
+  // The line's words: the description's, the access's, ".", and the
+  // description's once more.
+  for (std::string_view text : {std::string_view(group.description),
+                                std::string_view(group.divisionAccess)}) {
+    std::vector<std::string_view> words = BlankSeparatedWords(text);
+    if (!words.empty()) return words[0];
+  }
+  return ".";
+}
+
+void CheckControlFilePiece(const WrittenFile& file, const WrittenCheck& check,
+                           const WrittenPiece& piece, Findings& findings) {
+  const GroupRecord& group = *file.divisions[piece.division].group;
+  const bool warnsOfBareDrivePaths = ThisBuild().warnsOfBareDrivePaths;
+  if (piece.opensDivision) {
+    CheckDivisionLetter(file, file.divisions[piece.division], findings);
+    CheckControlDivision(findings, group);
+  }
+  for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
+    CheckControlArea(findings, file, check, piece, i, warnsOfBareDrivePaths);
+  }
+}
+
+}  // namespace tarvelo

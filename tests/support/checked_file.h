@@ -1,0 +1,54 @@
+#ifndef TARVELO_TESTS_SUPPORT_CHECKED_FILE_H_
+#define TARVELO_TESTS_SUPPORT_CHECKED_FILE_H_
+
+// A small written file for the tests of the check, and a table runner: each
+// row changes the file to show one rule and names the warnings it must give.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "output/written_check.h"
+
+namespace tarvelo {
+
+using Lines = std::vector<std::string>;
+
+// One division (group F) of one area, both without problems, changed by
+// each row to show one rule.
+struct CheckedFile {
+  GroupRecord group{"F", "Normal", "Normal", "FidoNet", "Example Mailbox", ""};
+  AreaRecord area{"FIDO.GER", "F01", "Talk", "D:\\MSG\\GER", "2:240/1", ""};
+  bool groupLetterMode = true;
+  KeptTables kept;
+
+  WrittenFile File() const {
+    WrittenFile file;
+    file.divisions.push_back({&group, 0, 1});
+    file.areas.push_back(&area);
+    file.groupLetterMode = groupLetterMode;
+    return file;
+  }
+};
+
+struct Row {
+  const char* label;
+  std::function<void(CheckedFile&)> change;
+  Lines warnings;
+};
+
+inline void CheckRows(const std::vector<Row>& rows, WrittenForm form) {
+  for (const Row& row : rows) {
+    CheckedFile setup;
+    row.change(setup);
+    EXPECT_EQ(CheckWrittenFile(setup.File(), form, setup.kept, "areas.toml"),
+              row.warnings)
+        << row.label;
+  }
+}
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_TESTS_SUPPORT_CHECKED_FILE_H_
