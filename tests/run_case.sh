@@ -10,6 +10,7 @@
 #                      or a `runner` command that starts it; exit 77 skips)
 #   as_nobody          run as an unprivileged user when run as root
 #   verify.sh          further checks in the working folder after the run
+#                      (EXE names the executable, BUILD the build)
 #   expected/          stderr, stdout, exit, and files/ with every file the
 #                      run must leave (compared byte for byte)
 #   expected_BUILD/    the same, for what one build does differently (dos,
@@ -125,7 +126,7 @@ while IFS= read -r f; do
 done <<<"$after"
 
 if [ -f "$case_dir/verify.sh" ] &&
-   ! (cd "$work" && bash "$case_dir/verify.sh"); then
+   ! (cd "$work" && EXE="$exe" BUILD="$build" bash "$case_dir/verify.sh"); then
   echo "--- verify.sh failed"
   failed=1
 fi
