@@ -6,18 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <utility>
 
 #include "model/run_error.h"
 #include "platform/file_errors.h"
+#include "platform/posix_io.h"
 
 namespace tarvelo {
 namespace {
 // A mapped file costs a few page faults where a read one costs one for every
 // page it is copied into, so every regular file with bytes in it is mapped.
 constexpr std::size_t kMapFrom = 1;
-constexpr std::size_t kReadChunk = 1u << 16;
 }  // namespace
 
 int OpenFileForReading(const std::string& path, InputFile& file) {
@@ -99,24 +98,12 @@ WholeInput ReadWholeInput(InputFile& file) {
       return input;
     }
   }
-  // A pipe, a small file, or no mapping to be had: read it to its end, in
-  // room made for the size it has (a pipe's grows as it comes).
-  std::size_t room = kReadChunk;
-  if (S_ISREG(info.st_mode)) room += static_cast<std::size_t>(info.st_size);
+  // A pipe, a small file, or no mapping to be had: read it to its end.
   std::size_t size = 0;
-  auto buffer = std::make_unique_for_overwrite<char[]>(room);
-  for (;;) {
-    if (size == room) {
-      auto larger = std::make_unique_for_overwrite<char[]>(room * 2);
-      std::memcpy(larger.get(), buffer.get(), size);
-      buffer = std::move(larger);
-      room *= 2;
-    }
-    std::size_t got = ReadFromFile(file, buffer.get() + size, room - size);
-    if (got == 0) break;
-    size += got;
+  input.heap = ReadAllBytes(file.fd, size);
+  if (!input.heap) {
+    throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
   }
-  input.heap = std::move(buffer);
   input.text = std::string_view(input.heap.get(), size);
   return input;
 }

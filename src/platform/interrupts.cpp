@@ -1,6 +1,6 @@
 #include "platform/interrupts.h"
 
-#include <signal.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +13,12 @@
 namespace tarvelo {
 namespace {
 
+constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// What the handlers need of the build, copied before they are installed:
+// a handler may read nothing that is made on first use.
+bool breakEndsWith255 = false;
+
 // The report of a read error, made ready before any input is mapped: a
 // mapped input that cannot be read (an I/O error, a file cut short while it
 // is read) stops the run with a signal instead of a failed read.
@@ -21,29 +27,32 @@ std::size_t readErrorReportSize = 0;
 int readErrorReportStream = STDERR_FILENO;
 
 void OnReadFault(int) {
-  RemovePendingTemporary();
+  UndoPendingOutput();
   [[maybe_unused]] ssize_t ignored =
       ::write(readErrorReportStream, readErrorReport, readErrorReportSize);
   ::_exit(kDiskReadError);
 }
 
 void OnInterrupt(int signal) {
-  RemovePendingTemporary();
-  if (signal == SIGINT && ThisBuild().breakEndsWith255) ::_exit(255);
+  UndoPendingOutput();
+  if (signal == SIGINT && breakEndsWith255) ::_exit(255);
   // The handler was reset: the signal ends the process once this returns.
   if (::raise(signal) != 0) ::_exit(128 + signal);
+}
+
+void Handle(int signal, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  for (int interrupt : kInterrupts) sigaddset(&action.sa_mask, interrupt);
+  action.sa_flags = flags;
+  ::sigaction(signal, &action, nullptr);
 }
 
 }  // namespace
 
 void InstallInterruptHandling() {
-  struct sigaction action {};
-  action.sa_handler = OnInterrupt;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    ::sigaction(signal, &action, nullptr);
-  }
+  breakEndsWith255 = ThisBuild().breakEndsWith255;
   std::string report =
       RuntimeErrorReportText(kDiskReadError, FailurePoint::kReadInput) +
       ThisBuild().lineEnd;
@@ -51,15 +60,26 @@ void InstallInterruptHandling() {
   report.copy(readErrorReport, readErrorReportSize);
   readErrorReportStream =
       ThisBuild().runtimeReportOnStandardOutput ? STDOUT_FILENO : STDERR_FILENO;
-  struct sigaction fault {};
-  fault.sa_handler = OnReadFault;
-  sigemptyset(&fault.sa_mask);
-  ::sigaction(SIGBUS, &fault, nullptr);
 
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  ::sigaction(SIGXFSZ, &ignore, nullptr);
+  for (int interrupt : kInterrupts) {
+    Handle(interrupt, OnInterrupt, SA_RESETHAND);
+  }
+  Handle(SIGBUS, OnReadFault, 0);
+  Handle(SIGPIPE, SIG_IGN, 0);
+  Handle(SIGXFSZ, SIG_IGN, 0);
+}
+
+sigset_t HoldInterrupts() {
+  sigset_t held;
+  sigset_t previous;
+  sigemptyset(&held);
+  for (int interrupt : kInterrupts) sigaddset(&held, interrupt);
+  ::pthread_sigmask(SIG_BLOCK, &held, &previous);
+  return previous;
+}
+
+void ReleaseInterrupts(const sigset_t& previous) {
+  ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 }  // namespace tarvelo

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+
 namespace tarvelo {
 
 bool WriteAll(int fd, const char* bytes, std::size_t count) {
@@ -21,6 +23,31 @@ bool WriteAll(int fd, const char* bytes, std::size_t count) {
     count -= static_cast<std::size_t>(written);
   }
   return true;
+}
+
+std::unique_ptr<char[]> ReadAllBytes(int fd, std::size_t& size) {
+  struct stat info {};
+  std::size_t room = 1u << 16;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    room += static_cast<std::size_t>(info.st_size);
+  }
+  auto bytes = std::make_unique_for_overwrite<char[]>(room);
+  size = 0;
+  for (;;) {
+    if (size == room) {
+      auto larger = std::make_unique_for_overwrite<char[]>(room * 2);
+      std::memcpy(larger.get(), bytes.get(), size);
+      bytes = std::move(larger);
+      room *= 2;
+    }
+    ssize_t got = ::read(fd, bytes.get() + size, room - size);
+    if (got == 0) return bytes;
+    if (got > 0) {
+      size += static_cast<std::size_t>(got);
+    } else if (errno != EINTR) {
+      return nullptr;
+    }
+  }
 }
 
 std::string DirectoryOf(const std::string& path) {
