@@ -39,7 +39,7 @@ int FollowLinks(const std::string& path, std::string& target) {
     std::string next(to, static_cast<std::size_t>(length));
     std::size_t slash = target.rfind('/');
     if (next[0] != '/' && slash != std::string::npos) {
-      next = target.substr(0, slash + 1) + next;
+      next.insert(0, target, 0, slash + 1);
     }
     target = std::move(next);
   }
@@ -125,9 +125,10 @@ int OpenTemporary(OutputFile& file) {
 
 // A mode as `ls -l` users write it in octal: "0640".
 std::string ModeText(mode_t mode) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
-  return text;
+  char text[16];
+  int length =
+      std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
+  return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
 // Gives the new file what the old one had, as far as the system lets this
