@@ -10,11 +10,14 @@
 #                      or a `runner` command that starts it; exit 77 skips)
 #   as_nobody          run as an unprivileged user when run as root
 #   verify.sh          further checks in the working folder after the run
+#                      (EXE names the executable, BUILD the build)
 #   expected/          stderr, stdout, exit, and files/ with every file the
 #                      run must leave (compared byte for byte)
 #   expected_BUILD/    the same, for what one build does differently (dos,
 #                      os2, unix; unix falls back on os2, with LF line ends)
-# Files the run leaves behind that expected/files does not name fail the case.
+# Files the run leaves behind that expected/files does not name fail the case,
+# and so does a file of input/ that the run changes or removes, unless
+# expected/files names it.
 set -u
 exe=$(realpath "$1") build=$2 case_dir=$(realpath "$3")
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-case.XXXXXX")
@@ -35,6 +38,14 @@ stdin=/dev/null
 [ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
 
 before=$(cd "$work" && find . -mindepth 1 | LC_ALL=C sort)
+# The input files as the run finds them (setup.sh may have changed them).
+declare -A input_sums=()
+if [ -d "$case_dir/input" ]; then
+  while IFS= read -r -d '' f; do
+    rel=${f#"$case_dir/input/"}
+    [ -f "$work/$rel" ] && input_sums["$rel"]=$(cksum < "$work/$rel" 2>&1)
+  done < <(find "$case_dir/input" -type f -print0)
+fi
 runner=()
 if [ -f "$case_dir/as_nobody" ] && [ "$(id -u)" = 0 ]; then
   chmod 777 "$work"
@@ -124,8 +135,19 @@ while IFS= read -r f; do
   fi
 done <<<"$after"
 
+for rel in "${!input_sums[@]}"; do
+  [ -z "${wanted[$rel]+x}" ] || continue
+  if [ ! -f "$work/$rel" ]; then
+    echo "--- the run removed the input file $rel"
+    failed=1
+  elif [ "$(cksum < "$work/$rel" 2>&1)" != "${input_sums[$rel]}" ]; then
+    echo "--- the run changed the input file $rel"
+    failed=1
+  fi
+done
+
 if [ -f "$case_dir/verify.sh" ] &&
-   ! (cd "$work" && bash "$case_dir/verify.sh"); then
+   ! (cd "$work" && EXE="$exe" BUILD="$build" bash "$case_dir/verify.sh"); then
   echo "--- verify.sh failed"
   failed=1
 fi

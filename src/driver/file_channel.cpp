@@ -18,6 +18,13 @@ void CheckPathLength(const std::string& path) {
   if (!IsNameableByBuild(path)) throw FileError(kPathNotFound);
 }
 
+void WriteNotes(OutputFile& file) {
+  for (const std::string& note : file.notes) {
+    WriteConsoleLine("Warning: " + note);
+  }
+  file.notes.clear();
+}
+
 }  // namespace
 
 void WriteProgressLine(const char* verb, const std::string& path) {
@@ -35,7 +42,13 @@ OutputFile CreateOutputFile(const std::string& path) {
   CheckPathLength(path);
   OutputFile file;
   if (int code = CreateFileForWriting(path, file)) throw FileError(code);
+  WriteNotes(file);
   return file;
+}
+
+void CloseOutputFile(OutputFile& file) {
+  CloseFileForWriting(file);
+  WriteNotes(file);
 }
 
 std::optional<WholeInput> ReadPreviousFile(const std::string& path) {

@@ -17,8 +17,13 @@ namespace tarvelo {
 InputFile OpenInputFile(const std::string& path);
 
 // Creates the control file or empties it; an empty path is standard output.
-// Fails like OpenInputFile.
+// Fails like OpenInputFile. What the sysop should know of the file (that
+// it is written in place) follows as "Warning: " lines.
 OutputFile CreateOutputFile(const std::string& path);
+
+// Closes the control file and puts it in place, then writes the "Warning: "
+// lines of what the replace could not keep or make durable.
+void CloseOutputFile(OutputFile& file);
 
 // The bytes of the regular file at `path`, or nothing when there is none (or
 // the path names a device or a pipe). A file that is there but cannot be

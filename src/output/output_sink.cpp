@@ -1,6 +1,7 @@
 #include "output/output_sink.h"
 
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -42,13 +43,20 @@ void RenderInOrder(
       });
       awaitWriter();
       if (writeFailure) std::rethrow_exception(writeFailure);
-      writer = std::thread([&sink, &rendered, &writeFailure, count] {
+      auto write = [&sink, &rendered, &writeFailure, count] {
         try {
           for (std::size_t i = 0; i < count; ++i) sink.deliver(rendered[i]);
         } catch (...) {
           writeFailure = std::current_exception();
         }
-      });
+      };
+      try {
+        writer = std::thread(write);
+      } catch (const std::system_error&) {
+        // No thread to be had: the group is written before the next is
+        // rendered.
+        write();
+      }
     }
     awaitWriter();
   } catch (...) {

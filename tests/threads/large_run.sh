@@ -1,21 +1,38 @@
 #!/usr/bin/env bash
 # A whole run on a set-up large enough for every phase to use its threads,
 # under ThreadSanitizer: large_run.sh GENERATOR EXECUTABLE
-# Fails on a finding of the sanitizer, or when the run does not end well.
+# Fails on a finding of the sanitizer, when the run does not end well, or
+# when its files and console differ from those of the same run on one CPU
+# (which the program runs without any thread of its own).
 set -eu
-generator=$1 exe=$2
+generator=$1 exe=$(realpath "$2")
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-threads.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-"$generator" "$work" 120000 12
-cd "$work"
-TSAN_OPTIONS="halt_on_error=1 exitcode=66" "$exe" tarvelo.cfg 2>console.txt ||
-  { echo "exit $?"; tail -30 console.txt; exit 1; }
-grep -q '^% This list was created by TARVELO' msgarea.ctl
-# The same set-up as the fork's areas.toml, read back and merged.
-sed -i 's/msgarea.ctl/areas.toml/' tarvelo.cfg
-TSAN_OPTIONS="halt_on_error=1 exitcode=66" "$exe" tarvelo.cfg 2>console.txt ||
-  { echo "exit $?"; tail -30 console.txt; exit 1; }
-TSAN_OPTIONS="halt_on_error=1 exitcode=66" "$exe" tarvelo.cfg 2>console.txt ||
-  { echo "exit $?"; tail -30 console.txt; exit 1; }
-grep -c '^\[\[area\]\]' areas.toml
-echo "large run checked"
+mkdir "$work/threads"
+"$generator" "$work/threads" 120000 12
+cp -R "$work/threads" "$work/one"
+
+# Runs the set-up in folder $1 (with `taskset -c 0` when $2 is "one").
+run() {
+  local pin=()
+  [ "$2" = one ] && pin=(taskset -c 0)
+  (cd "$1" && TSAN_OPTIONS="halt_on_error=1 exitcode=66" \
+     "${pin[@]}" "$exe" tarvelo.cfg 2>>console.txt) ||
+    { echo "exit $? in $1"; tail -30 "$1/console.txt"; exit 1; }
+}
+
+# The control file; then the same set-up as the fork's areas.toml, written
+# and then read back and merged.
+for folder in threads one; do
+  run "$work/$folder" "$folder"
+  sed -i 's/msgarea.ctl/areas.toml/' "$work/$folder/tarvelo.cfg"
+  run "$work/$folder" "$folder"
+  run "$work/$folder" "$folder"
+done
+grep -q '^% This list was created by TARVELO' "$work/threads/msgarea.ctl"
+grep -c '^\[\[area\]\]' "$work/threads/areas.toml"
+for file in msgarea.ctl areas.toml console.txt; do
+  cmp "$work/threads/$file" "$work/one/$file" ||
+    { echo "$file differs from the one-CPU run's"; exit 1; }
+done
+echo "large run checked against one CPU"

@@ -1,4 +1,4 @@
-% This list was created by TARVELO 0.7a - echomail area list converter
+% This list was created by TARVELO @VERSION@ - echomail area list converter
 
 
 

@@ -1,0 +1,32 @@
+#ifndef TARVELO_PLATFORM_CONSOLE_H_
+#define TARVELO_PLATFORM_CONSOLE_H_
+
+// The console: standard error, with the build's line end. Text that the
+// console does not take is passed over.
+
+#include <string_view>
+
+#include "model/run_error.h"
+
+namespace tarvelo {
+
+// Clears the screen, but only when the console is a terminal: a log of a
+// nightly run holds no escape sequences.
+void ClearConsoleScreen();
+
+// Writes one console line (to standard error) with the build's line end.
+void WriteConsoleLine(std::string_view text);
+
+// Writes `text` as it stands to the console (standard error).
+void WriteConsoleText(std::string_view text);
+
+// Writes `text` as it stands to standard output (the usage and version texts
+// that a user asked for).
+void WriteStandardOutput(std::string_view text);
+
+// Writes the run-time error report in the build's form to its stream.
+void WriteRuntimeErrorReport(int number, FailurePoint location);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_PLATFORM_CONSOLE_H_

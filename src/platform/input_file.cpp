@@ -1,0 +1,122 @@
+#include "platform/input_file.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+
+#include "model/run_error.h"
+#include "platform/file_errors.h"
+#include "platform/posix_io.h"
+
+namespace tarvelo {
+namespace {
+// A mapped file costs a few page faults where a read one costs one for every
+// page it is copied into, so every regular file with bytes in it is mapped.
+constexpr std::size_t kMapFrom = 1;
+}  // namespace
+
+int OpenFileForReading(const std::string& path, InputFile& file) {
+  if (path.empty()) {
+    file.fd = STDIN_FILENO;
+    return 0;
+  }
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileErrorCodeFromErrno(errno, path);
+  // Linux opens a directory for reading and fails only on the first read;
+  // DOS and OS/2 refuse the open itself.
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return kAccessDenied;
+  }
+  file.fd = fd;
+  return 0;
+}
+
+std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room) {
+  for (;;) {
+    ssize_t got = ::read(file.fd, into, room);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) {
+      throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+    }
+  }
+}
+
+void CloseInputFile(InputFile& file) {
+  // Standard input stays open: a later phase with an empty path reads on.
+  if (file.fd > STDERR_FILENO && ::close(file.fd) != 0 && errno != EINTR) {
+    file.fd = -1;
+    throw RuntimeError(kDiskReadError, FailurePoint::kCloseInput);
+  }
+  file.fd = -1;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+WholeInput::WholeInput(WholeInput&& other) noexcept {
+  *this = std::move(other);
+}
+
+WholeInput& WholeInput::operator=(WholeInput&& other) noexcept {
+  if (this != &other) {
+    if (mapping) ::munmap(mapping, mappingSize);
+    heap = std::move(other.heap);
+    mapping = other.mapping;
+    mappingSize = other.mappingSize;
+    text = other.text;
+    other.mapping = nullptr;
+    other.mappingSize = 0;
+    other.text = {};
+  }
+  return *this;
+}
+
+WholeInput::~WholeInput() {
+  if (mapping) ::munmap(mapping, mappingSize);
+}
+
+WholeInput ReadWholeInput(InputFile& file) {
+  WholeInput input;
+  struct stat info {};
+  if (::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::size_t>(info.st_size) >= kMapFrom) {
+    auto size = static_cast<std::size_t>(info.st_size);
+    void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd, 0);
+    if (mapping != MAP_FAILED) {
+      ::madvise(mapping, size, MADV_SEQUENTIAL);
+      input.mapping = mapping;
+      input.mappingSize = size;
+      input.text = std::string_view(static_cast<const char*>(mapping), size);
+      return input;
+    }
+  }
+  // A pipe, a small file, or no mapping to be had: read it to its end.
+  std::size_t size = 0;
+  input.heap = ReadAllBytes(file.fd, size);
+  if (!input.heap) {
+    throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+  }
+  input.text = std::string_view(input.heap.get(), size);
+  return input;
+}
+
+void ForgetReadBytes(const WholeInput& input, std::size_t from,
+                     std::size_t to) {
+  if (!input.mapping) return;
+  static const auto kPage = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  std::size_t first = (from + kPage - 1) / kPage * kPage;
+  std::size_t last = to / kPage * kPage;
+  if (first >= last) return;
+  ::madvise(static_cast<char*>(input.mapping) + first, last - first,
+            MADV_DONTNEED);
+}
+
+}  // namespace tarvelo

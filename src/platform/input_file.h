@@ -1,0 +1,63 @@
+#ifndef TARVELO_PLATFORM_INPUT_FILE_H_
+#define TARVELO_PLATFORM_INPUT_FILE_H_
+
+// The files the program reads: opened read-only and never changed, read by
+// pieces or held whole, and mapped where that is cheaper than reading.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tarvelo {
+
+struct InputFile {
+  int fd = -1;
+};
+
+// Opens an existing file read-only; an empty path is standard input.
+// Returns 0, or the code of the failure. A directory is refused with
+// "Access denied", as DOS and OS/2 refuse it.
+int OpenFileForReading(const std::string& path, InputFile& file);
+
+// Reads at most `room` bytes; returns 0 at the end of the file. A read error
+// ends the run with a run-time error.
+std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room);
+
+void CloseInputFile(InputFile& file);
+
+// An input file held whole in memory: a regular file is mapped (its pages
+// come and go with the system's file cache), anything else is read. A mapped
+// file that cannot be read ends the run with the report of a read error, as
+// a failed read does.
+// The bytes stay valid while the WholeInput lives, also after the file is
+// closed.
+struct WholeInput {
+  std::string_view text;
+  void* mapping = nullptr;
+  std::size_t mappingSize = 0;
+  std::unique_ptr<char[]> heap;
+
+  WholeInput() = default;
+  WholeInput(WholeInput&& other) noexcept;
+  WholeInput& operator=(WholeInput&& other) noexcept;
+  WholeInput(const WholeInput&) = delete;
+  WholeInput& operator=(const WholeInput&) = delete;
+  ~WholeInput();
+};
+
+// Reads the open file whole. A read error ends the run with a run-time
+// error.
+WholeInput ReadWholeInput(InputFile& file);
+
+// Tells the system that the bytes [from, to) of `input` are read and need
+// not stay in memory; reading them again later is allowed. Only a mapped
+// input gives memory back.
+void ForgetReadBytes(const WholeInput& input, std::size_t from, std::size_t to);
+
+// True when `path` names a regular file (through a symbolic link too).
+bool IsRegularFile(const std::string& path);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_PLATFORM_INPUT_FILE_H_

@@ -1,0 +1,250 @@
+#include "platform/output_file.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "model/run_error.h"
+#include "platform/file_errors.h"
+#include "platform/interrupts.h"
+#include "platform/pending_output.h"
+#include "platform/posix_io.h"
+
+namespace tarvelo {
+namespace {
+
+// As many links as the system itself follows before it gives up.
+constexpr int kLinkHops = 40;
+
+// The file `path` names once its symbolic links are followed; it need not
+// exist (a dangling link names the file it is to point to). Returns 0, or
+// the code of the failure.
+int FollowLinks(const std::string& path, std::string& target) {
+  target = path;
+  for (int hop = 0; hop < kLinkHops; ++hop) {
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+      return 0;
+    }
+    char to[4096];
+    ssize_t length = ::readlink(target.c_str(), to, sizeof to);
+    if (length < 0) return FileErrorCodeFromErrno(errno, target);
+    if (length == 0 || length == sizeof to) return kPathNotFound;
+    std::string next(to, static_cast<std::size_t>(length));
+    std::size_t slash = target.rfind('/');
+    if (next[0] != '/' && slash != std::string::npos) {
+      next.insert(0, target, 0, slash + 1);
+    }
+    target = std::move(next);
+  }
+  return FileErrorCodeFromErrno(ELOOP, path);
+}
+
+// A name beside `target` that no sysop's file has: ".<name>.XXXXXX".
+std::string TemporaryNameFor(const std::string& target) {
+  std::size_t slash = target.rfind('/');
+  std::string directory =
+      slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  std::string name =
+      slash == std::string::npos ? target : target.substr(slash + 1);
+  return directory + "." + name + ".XXXXXX";
+}
+
+int OpenDirectly(const std::string& target, OutputFile& file) {
+  int fd =
+      ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return FileErrorCodeFromErrno(errno, target);
+  file.fd = fd;
+  return 0;
+}
+
+int OpenInPlace(OutputFile& file) {
+  const std::string& target = file.target;
+  int readOnly = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+  if (readOnly < 0) return FileErrorCodeFromErrno(errno, target);
+  std::size_t size = 0;
+  std::unique_ptr<char[]> previous = ReadAllBytes(readOnly, size);
+  if (!previous) {
+    ::close(readOnly);
+    throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+  }
+  int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) {
+    int err = errno;
+    ::close(readOnly);
+    return FileErrorCodeFromErrno(err, target);
+  }
+  // Emptied only once its previous bytes are where an interrupt finds them.
+  sigset_t held = HoldInterrupts();
+  bool pending =
+      RememberPendingInPlace(fd, readOnly, std::move(previous), size) &&
+      ::ftruncate(fd, 0) == 0;
+  int err = errno;
+  if (!pending) ForgetPendingInPlace();
+  ReleaseInterrupts(held);
+  if (!pending) {
+    ::close(fd);
+    return FileErrorCodeFromErrno(err, target);
+  }
+  file.fd = fd;
+  file.inPlace = true;
+  file.notes.push_back(DirectoryOf(target) +
+                       ": no new file can be made here; " + target +
+                       " is written in place");
+  return 0;
+}
+
+int OpenTemporary(OutputFile& file) {
+  std::string temporary = TemporaryNameFor(file.target);
+  // A signal between the creation and the record would leave the file.
+  sigset_t held = HoldInterrupts();
+  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  int err = errno;
+  if (fd >= 0) RememberPendingTemporary(temporary);
+  ReleaseInterrupts(held);
+  if (fd >= 0) {
+    file.fd = fd;
+    file.temporary = std::move(temporary);
+    return 0;
+  }
+  if (err == ENOSPC || err == EDQUOT) {
+    throw RuntimeError(kDiskWriteError, FailurePoint::kWriteControlFile);
+  }
+  // The directory takes no new file, but the file itself may be written.
+  if (file.replacesFile && (err == EACCES || err == EPERM || err == EROFS)) {
+    return OpenInPlace(file);
+  }
+  return FileErrorCodeFromErrno(err, file.target);
+}
+
+// A mode as `ls -l` users write it in octal: "0640".
+std::string ModeText(mode_t mode) {
+  char text[16];
+  int length =
+      std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
+  return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+// Gives the new file what the old one had, as far as the system lets this
+// user: the owner needs root, the group membership of it.
+void KeepAttributes(int fd, OutputFile& file) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return;
+  const std::string& name = file.target;
+  if (file.replacesFile && now.st_uid != file.owner &&
+      ::fchown(fd, file.owner, static_cast<gid_t>(-1)) != 0) {
+    file.notes.push_back(name + ": owner " + std::to_string(file.owner) +
+                         " could not be kept, the new file is owned by " +
+                         std::to_string(now.st_uid));
+  }
+  if (file.replacesFile && now.st_gid != file.group &&
+      ::fchown(fd, static_cast<uid_t>(-1), file.group) != 0) {
+    file.notes.push_back(name + ": group " + std::to_string(file.group) +
+                         " could not be kept, the new file has group " +
+                         std::to_string(now.st_gid));
+  }
+  // After the owner: a change of owner clears the set-id bits.
+  bool kept = ::fchmod(fd, file.mode) == 0 && ::fstat(fd, &now) == 0 &&
+              (now.st_mode & 07777) == file.mode;
+  if (!kept && file.replacesFile && ::fstat(fd, &now) == 0) {
+    file.notes.push_back(name + ": mode " + ModeText(file.mode) +
+                         " could not be kept, the new file has mode " +
+                         ModeText(now.st_mode & 07777));
+  }
+}
+
+// After the rename the new name must reach the disk too, else a power cut
+// can bring back the old file (and the temporary).
+void SyncDirectory(OutputFile& file) {
+  std::string directory = DirectoryOf(file.target);
+  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  bool synced = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL);
+  if (fd >= 0) ::close(fd);
+  if (!synced) {
+    file.notes.push_back(directory +
+                         ": directory could not be synced, after a power cut "
+                         "the old file may come back");
+  }
+}
+
+}  // namespace
+
+int CreateFileForWriting(const std::string& path, OutputFile& file) {
+  file = OutputFile{};
+  if (path.empty()) {
+    file.fd = STDOUT_FILENO;
+    return 0;
+  }
+  std::string target;
+  if (int code = FollowLinks(path, target)) return code;
+  file.target = target;
+
+  struct stat info {};
+  bool exists = ::stat(target.c_str(), &info) == 0;
+  if (!exists && errno != ENOENT) return FileErrorCodeFromErrno(errno, target);
+  if (exists && S_ISDIR(info.st_mode)) return kAccessDenied;
+  if (exists && !S_ISREG(info.st_mode)) return OpenDirectly(target, file);
+  if (exists) {
+    // Whether a direct creation could write it, without changing it.
+    int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (probe < 0) return FileErrorCodeFromErrno(errno, target);
+    ::close(probe);
+    file.replacesFile = true;
+    file.mode = info.st_mode & 07777;
+    file.owner = info.st_uid;
+    file.group = info.st_gid;
+  } else if (!DirectoryExists(DirectoryOf(target))) {
+    return FileErrorCodeFromErrno(ENOENT, target);
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    file.mode = 0666 & ~mask;
+  }
+  return OpenTemporary(file);
+}
+
+void WriteToFile(OutputFile& file, const char* bytes, std::size_t count) {
+  bool written = file.inPlace ? WriteInPlace(file.fd, bytes, count)
+                              : WriteAll(file.fd, bytes, count);
+  if (!written) {
+    throw RuntimeError(kDiskWriteError, FailurePoint::kWriteControlFile);
+  }
+}
+
+void CloseFileForWriting(OutputFile& file) {
+  int fd = file.fd;
+  file.fd = -1;
+  if (fd == STDOUT_FILENO) return;
+  const bool replaced = !file.temporary.empty();
+  if (replaced) KeepAttributes(fd, file);
+  // The new file must be on the disk before it replaces the old one, or
+  // before the old bytes of a file written in place are let go.
+  if ((replaced || file.inPlace) && ::fsync(fd) != 0 && errno != EINVAL) {
+    ::close(fd);
+    throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
+  }
+  if (::close(fd) != 0 && errno != EINTR) {
+    throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
+  }
+  if (file.inPlace) ForgetPendingInPlace();
+  if (!replaced) return;
+  if (::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+    throw RuntimeError(kDiskWriteError, FailurePoint::kReplaceControlFile);
+  }
+  ForgetPendingTemporary();
+  SyncDirectory(file);
+}
+
+void DiscardPendingOutput() {
+  UndoPendingOutput();
+  ForgetPendingTemporary();
+  ForgetPendingInPlace();
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,97 @@
+#include "platform/pending_output.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <utility>
+
+#include "platform/posix_io.h"
+
+namespace tarvelo {
+namespace {
+
+char pendingTemporary[4096];
+volatile std::sig_atomic_t pendingTemporarySet = 0;
+
+struct InPlaceRecord {
+  int fd = -1;
+  int restoreFd = -1;  // shares the open file with fd, not its number
+  int readOnlyFd = -1;
+  std::unique_ptr<char[]> previous;
+  std::size_t size = 0;
+};
+InPlaceRecord inPlace;
+volatile std::sig_atomic_t inPlaceSet = 0;
+// The thread inside a write of new bytes, or 0.
+std::atomic<pid_t> inPlaceWriter{0};
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+
+// Waits (a second at most) until no other thread is inside a write of new
+// bytes. A handler that interrupted the writer itself must not wait for it.
+void AwaitOtherWriter() {
+  const pid_t self = ::gettid();
+  for (int round = 0; round < 1000; ++round) {
+    pid_t writer = inPlaceWriter.load();
+    if (writer == 0 || writer == self) return;
+    const struct timespec pause { 0, 1000000 };
+    ::nanosleep(&pause, nullptr);
+  }
+}
+
+}  // namespace
+
+void RememberPendingTemporary(const std::string& path) {
+  if (path.size() >= sizeof pendingTemporary) return;
+  path.copy(pendingTemporary, path.size());
+  pendingTemporary[path.size()] = '\0';
+  pendingTemporarySet = 1;
+}
+
+void ForgetPendingTemporary() { pendingTemporarySet = 0; }
+
+bool RememberPendingInPlace(int fd, int readOnlyFd,
+                            std::unique_ptr<char[]> previous,
+                            std::size_t size) {
+  ForgetPendingInPlace();
+  inPlace.readOnlyFd = readOnlyFd;
+  inPlace.restoreFd = ::dup(fd);
+  if (inPlace.restoreFd < 0) return false;
+  inPlace.fd = fd;
+  inPlace.previous = std::move(previous);
+  inPlace.size = size;
+  inPlaceSet = 1;
+  return true;
+}
+
+void ForgetPendingInPlace() {
+  inPlaceSet = 0;
+  if (inPlace.restoreFd >= 0) ::close(inPlace.restoreFd);
+  if (inPlace.readOnlyFd >= 0) ::close(inPlace.readOnlyFd);
+  inPlace = InPlaceRecord{};
+}
+
+bool WriteInPlace(int fd, const char* bytes, std::size_t count) {
+  inPlaceWriter.store(::gettid());
+  bool written = WriteAll(fd, bytes, count);
+  inPlaceWriter.store(0);
+  return written;
+}
+
+void UndoPendingOutput() {
+  if (pendingTemporarySet) ::unlink(pendingTemporary);
+  pendingTemporarySet = 0;
+  if (!inPlaceSet) return;
+  inPlaceSet = 0;
+  // The writer thread may be writing new bytes still: from here on its
+  // descriptor takes none, and a write it has begun is waited for.
+  ::dup2(inPlace.readOnlyFd, inPlace.fd);
+  AwaitOtherWriter();
+  int fd = inPlace.restoreFd;
+  // Emptied first, so that a full disk has room for the previous bytes.
+  if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) return;
+  if (WriteAll(fd, inPlace.previous.get(), inPlace.size)) ::fsync(fd);
+}
+
+}  // namespace tarvelo

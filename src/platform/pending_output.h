@@ -1,0 +1,44 @@
+#ifndef TARVELO_PLATFORM_PENDING_OUTPUT_H_
+#define TARVELO_PLATFORM_PENDING_OUTPUT_H_
+
+// The control file a run has begun and not yet put in place, as the
+// interrupt handlers must find it: held in fixed storage, so that a handler
+// touches nothing else. Whatever ends the run, what is pending is undone:
+// a temporary file is removed, a file written in place gets its previous
+// bytes back.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace tarvelo {
+
+// Records the temporary file that holds the new control file.
+void RememberPendingTemporary(const std::string& path);
+
+// The temporary is renamed over the control file: nothing is pending.
+void ForgetPendingTemporary();
+
+// Records that the file open as `fd` is about to be written in place, and
+// the `size` bytes it held before. `readOnlyFd` is open on the same file
+// for reading only; the record owns it and the bytes (until
+// ForgetPendingInPlace, also when this fails). Returns false, with errno
+// set, when no descriptor is left to put the bytes back with.
+bool RememberPendingInPlace(int fd, int readOnlyFd,
+                            std::unique_ptr<char[]> previous, std::size_t size);
+
+// The file written in place is complete: its previous bytes are let go.
+void ForgetPendingInPlace();
+
+// Writes new bytes to the file written in place, as WriteAll does, where
+// UndoPendingOutput can wait for the write to end.
+bool WriteInPlace(int fd, const char* bytes, std::size_t count);
+
+// Undoes what is pending: removes the temporary, or writes the previous
+// bytes back over a file written in place. Safe in a signal handler, also
+// while another thread is still writing the new bytes.
+void UndoPendingOutput();
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_PLATFORM_PENDING_OUTPUT_H_
