@@ -15,36 +15,10 @@
 #include "platform/interrupts.h"
 #include "platform/pending_output.h"
 #include "platform/posix_io.h"
+#include "platform/replaced_file.h"
 
 namespace tarvelo {
 namespace {
-
-// As many links as the system itself follows before it gives up.
-constexpr int kLinkHops = 40;
-
-// The file `path` names once its symbolic links are followed; it need not
-// exist (a dangling link names the file it is to point to). Returns 0, or
-// the code of the failure.
-int FollowLinks(const std::string& path, std::string& target) {
-  target = path;
-  for (int hop = 0; hop < kLinkHops; ++hop) {
-    struct stat link {};
-    if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
-      return 0;
-    }
-    char to[4096];
-    ssize_t length = ::readlink(target.c_str(), to, sizeof to);
-    if (length < 0) return FileErrorCodeFromErrno(errno, target);
-    if (length == 0 || length == sizeof to) return kPathNotFound;
-    std::string next(to, static_cast<std::size_t>(length));
-    std::size_t slash = target.rfind('/');
-    if (next[0] != '/' && slash != std::string::npos) {
-      next.insert(0, target, 0, slash + 1);
-    }
-    target = std::move(next);
-  }
-  return FileErrorCodeFromErrno(ELOOP, path);
-}
 
 // A name beside `target` that no sysop's file has: ".<name>.XXXXXX".
 std::string TemporaryNameFor(const std::string& target) {
@@ -121,56 +95,6 @@ int OpenTemporary(OutputFile& file) {
     return OpenInPlace(file);
   }
   return FileErrorCodeFromErrno(err, file.target);
-}
-
-// A mode as `ls -l` users write it in octal: "0640".
-std::string ModeText(mode_t mode) {
-  char text[16];
-  int length =
-      std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
-  return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
-}
-
-// Gives the new file what the old one had, as far as the system lets this
-// user: the owner needs root, the group membership of it.
-void KeepAttributes(int fd, OutputFile& file) {
-  struct stat now {};
-  if (::fstat(fd, &now) != 0) return;
-  const std::string& name = file.target;
-  if (file.replacesFile && now.st_uid != file.owner &&
-      ::fchown(fd, file.owner, static_cast<gid_t>(-1)) != 0) {
-    file.notes.push_back(name + ": owner " + std::to_string(file.owner) +
-                         " could not be kept, the new file is owned by " +
-                         std::to_string(now.st_uid));
-  }
-  if (file.replacesFile && now.st_gid != file.group &&
-      ::fchown(fd, static_cast<uid_t>(-1), file.group) != 0) {
-    file.notes.push_back(name + ": group " + std::to_string(file.group) +
-                         " could not be kept, the new file has group " +
-                         std::to_string(now.st_gid));
-  }
-  // After the owner: a change of owner clears the set-id bits.
-  bool kept = ::fchmod(fd, file.mode) == 0 && ::fstat(fd, &now) == 0 &&
-              (now.st_mode & 07777) == file.mode;
-  if (!kept && file.replacesFile && ::fstat(fd, &now) == 0) {
-    file.notes.push_back(name + ": mode " + ModeText(file.mode) +
-                         " could not be kept, the new file has mode " +
-                         ModeText(now.st_mode & 07777));
-  }
-}
-
-// After the rename the new name must reach the disk too, else a power cut
-// can bring back the old file (and the temporary).
-void SyncDirectory(OutputFile& file) {
-  std::string directory = DirectoryOf(file.target);
-  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  bool synced = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL);
-  if (fd >= 0) ::close(fd);
-  if (!synced) {
-    file.notes.push_back(directory +
-                         ": directory could not be synced, after a power cut "
-                         "the old file may come back");
-  }
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#ifndef TARVELO_PLATFORM_REPLACED_FILE_H_
+#define TARVELO_PLATFORM_REPLACED_FILE_H_
+
+// The steps of replacing the sysop's file besides the writing itself:
+// finding the file that is replaced behind its symbolic links, giving the
+// new file what the old one had, and making the rename durable. What cannot
+// be done is a note of `OutputFile` ("<file or directory>: <problem>"), not
+// a failure: the new file is complete by then.
+
+#include <string>
+
+#include "platform/output_file.h"
+
+namespace tarvelo {
+
+// The file `path` names once its symbolic links are followed, into
+// `target`; it need not exist (a dangling link names the file it is to point
+// to). Returns 0, or the code of the failure.
+int FollowLinks(const std::string& path, std::string& target);
+
+// Gives the open new file `fd` the mode of `file`, and the owner and group
+// the old file had (`file.replacesFile`), as far as the system lets this
+// user: the owner needs root, the group membership of it.
+void KeepAttributes(int fd, OutputFile& file);
+
+// Syncs the directory of `file.target` after the rename, so that a power
+// cut brings back neither the old file nor the temporary.
+void SyncDirectory(OutputFile& file);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_PLATFORM_REPLACED_FILE_H_
