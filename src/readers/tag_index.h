@@ -10,10 +10,12 @@
 // Invariant: once IndexTags has returned, the index is only read; it views
 // the area table it was made for, which must not change while it is used.
 
+#include <algorithm>
 #include <atomic>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -35,20 +37,112 @@ struct TagIndex {
 // Indexes the tags of `areas` on up to `threads` threads.
 TagIndex IndexTags(const std::vector<AreaRecord*>& areas, std::size_t threads);
 
+// The look-ups below are made for every word of every tosser line that may
+// be a tag, so they are written here, where the readers' loops can take
+// them in.
+
+// A hash of a tag that takes its bytes eight at a time; tags often differ
+// in their last characters only, so every bit is mixed into the low ones
+// that pick the slot.
+inline std::uint64_t HashTag(std::string_view text) {
+  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
+  std::uint64_t hash = text.size() * kMultiplier;
+  const char* at = text.data();
+  std::size_t left = text.size();
+  while (left >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 29;
+    at += 8;
+    left -= 8;
+  }
+  if (left > 0) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, left);
+    hash = (hash ^ word) * kMultiplier;
+  }
+  hash ^= hash >> 33;
+  hash *= 0xff51afd7ed558ccdull;
+  hash ^= hash >> 33;
+  hash *= 0xc4ceb9fe1a85ec53ull;
+  hash ^= hash >> 33;
+  // 0 stands for a word that is not looked up.
+  return hash == 0 ? 1 : hash;
+}
+
+inline std::uint32_t SlotHash(std::uint64_t slot) {
+  return static_cast<std::uint32_t>(slot >> 32);
+}
+
+inline std::size_t SlotArea(std::uint64_t slot) {
+  return static_cast<std::size_t>(slot & 0xffffffffu) - 1;
+}
+
+inline std::size_t FilterBit(const TagIndex& index, std::uint64_t hash) {
+  return (hash >> 20) & index.filterMask;
+}
+
+// Whether some tag may have `hash`: the filter's bit for it is set.
+inline bool PassesFilter(const TagIndex& index, std::uint64_t hash) {
+  std::size_t bit = FilterBit(index, hash);
+  return (index.filter[bit / 64].load(std::memory_order_relaxed) &
+          (std::uint64_t{1} << (bit % 64))) != 0;
+}
+
+// Asks the memory for what FindFirstArea will read for `hash`, so that the
+// words of a line are looked up side by side rather than one after another.
+inline void PrefetchLookUp(const TagIndex& index, std::uint64_t hash) {
+  __builtin_prefetch(&index.filter[FilterBit(index, hash) / 64]);
+  __builtin_prefetch(&index.slots[hash & index.mask]);
+}
+
 // The hash of `word` for FindFirstArea, or 0 when no tag has its length
 // (such a word is never looked up). The memory the look-up will read is
 // asked for at once, so that the words of a line are looked up side by side.
-std::uint64_t HashForLookUp(const TagIndex& index, std::string_view word);
+inline std::uint64_t HashForLookUp(const TagIndex& index,
+                                   std::string_view word) {
+  if (!index.tagLengths[std::min(word.size(), kAreaTextMax)]) return 0;
+  std::uint64_t hash = HashTag(word);
+  PrefetchLookUp(index, hash);
+  return hash;
+}
 
 // Asks the memory ahead for what FindFirstArea will compare for `hash`,
 // stage 0, 1 and 2 one after another: the slot's area, the record, its tag.
 // Done for a batch of lines, this lets their waits overlap.
-void PrefetchCandidate(const TagIndex& index, std::uint64_t hash, int stage);
+inline void PrefetchCandidate(const TagIndex& index, std::uint64_t hash,
+                              int stage) {
+  if (hash == 0 || !PassesFilter(index, hash)) return;
+  std::uint64_t slot =
+      index.slots[hash & index.mask].load(std::memory_order_relaxed);
+  if (slot == 0) return;
+  const AreaRecord* const* entry = &(*index.areas)[SlotArea(slot)];
+  if (stage == 0) {
+    __builtin_prefetch(entry);
+  } else if (stage == 1) {
+    __builtin_prefetch(*entry);
+  } else {
+    __builtin_prefetch((*entry)->tag.data());
+  }
+}
 
 // The table position of the first area tagged `word` (whose hash is
 // `hash`, from HashForLookUp), or `none`.
-std::size_t FindFirstArea(const TagIndex& index, std::uint64_t hash,
-                          std::string_view word, std::size_t none);
+inline std::size_t FindFirstArea(const TagIndex& index, std::uint64_t hash,
+                                 std::string_view word, std::size_t none) {
+  // 0: a length no tag has.
+  if (hash == 0 || !PassesFilter(index, hash)) return none;
+  auto hash32 = static_cast<std::uint32_t>(hash >> 32);
+  for (std::size_t at = hash & index.mask;; at = (at + 1) & index.mask) {
+    std::uint64_t slot = index.slots[at].load(std::memory_order_relaxed);
+    if (slot == 0) return none;
+    if (SlotHash(slot) == hash32 &&
+        (*index.areas)[SlotArea(slot)]->tag == word) {
+      return SlotArea(slot);
+    }
+  }
+}
 
 }  // namespace tarvelo
 
