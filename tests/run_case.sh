@@ -11,13 +11,15 @@
 #   as_nobody          run as an unprivileged user when run as root
 #   verify.sh          further checks in the working folder after the run
 #                      (EXE names the executable, BUILD the build)
+#   verified           the files, one per line, that verify.sh checks itself
+#                      (an output too large to keep, held to another run's)
 #   expected/          stderr, stdout, exit, and files/ with every file the
 #                      run must leave (compared byte for byte)
 #   expected_BUILD/    the same, for what one build does differently (dos,
 #                      os2, unix; unix falls back on os2, with LF line ends)
 # Files the run leaves behind that expected/files does not name fail the case,
-# and so does a file of input/ that the run changes or removes, unless
-# expected/files names it.
+# and so does a file the run finds (from input/ or made by setup.sh) that it
+# changes or removes, unless expected/files or verified names it.
 set -u
 exe=$(realpath "$1") build=$2 case_dir=$(realpath "$3")
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-case.XXXXXX")
@@ -38,14 +40,13 @@ stdin=/dev/null
 [ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
 
 before=$(cd "$work" && find . -mindepth 1 | LC_ALL=C sort)
-# The input files as the run finds them (setup.sh may have changed them).
+# The files as the run finds them: those of input/, as setup.sh left them,
+# and those it made.
 declare -A input_sums=()
-if [ -d "$case_dir/input" ]; then
-  while IFS= read -r -d '' f; do
-    rel=${f#"$case_dir/input/"}
-    [ -f "$work/$rel" ] && input_sums["$rel"]=$(cksum < "$work/$rel" 2>&1)
-  done < <(find "$case_dir/input" -type f -print0)
-fi
+while IFS= read -r -d '' f; do
+  rel=${f#./}
+  input_sums["$rel"]=$(cd "$work" && cksum < "$rel" 2>&1)
+done < <(cd "$work" && find . -type f -print0)
 runner=()
 if [ -f "$case_dir/as_nobody" ] && [ "$(id -u)" = 0 ]; then
   chmod 777 "$work"
@@ -115,6 +116,14 @@ for dir in "$case_dir/expected/files" "$case_dir/expected_$like/files" \
     wanted["${f#"$dir"/}"]="$f"
   done < <(find "$dir" -type f -print0)
 done
+# The files verify.sh answers for.
+declare -A verified=()
+if [ -f "$case_dir/verified" ]; then
+  while IFS= read -r rel; do
+    [ -n "$rel" ] && verified["$rel"]=1
+  done < "$case_dir/verified"
+fi
+
 for rel in "${!wanted[@]}"; do
   if [ -f "$work/$rel" ]; then
     mode=
@@ -129,14 +138,15 @@ after=$(cd "$work" && find . -mindepth 1 -type f | LC_ALL=C sort)
 while IFS= read -r f; do
   [ -n "$f" ] || continue
   rel=${f#./}
-  if ! grep -qxF "$f" <<<"$before" && [ -z "${wanted[$rel]+x}" ]; then
+  if ! grep -qxF "$f" <<<"$before" && [ -z "${wanted[$rel]+x}" ] &&
+     [ -z "${verified[$rel]+x}" ]; then
     echo "--- the run left a file it should not have: $rel"
     failed=1
   fi
 done <<<"$after"
 
 for rel in "${!input_sums[@]}"; do
-  [ -z "${wanted[$rel]+x}" ] || continue
+  [ -z "${wanted[$rel]+x}" ] && [ -z "${verified[$rel]+x}" ] || continue
   if [ ! -f "$work/$rel" ]; then
     echo "--- the run removed the input file $rel"
     failed=1

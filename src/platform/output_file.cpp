@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "model/run_error.h"
+#include "platform/build_profile.h"
 #include "platform/file_errors.h"
 #include "platform/interrupts.h"
 #include "platform/pending_output.h"
@@ -53,11 +54,17 @@ int OpenInPlace(OutputFile& file) {
     ::close(readOnly);
     return FileErrorCodeFromErrno(err, target);
   }
-  // Emptied only once its previous bytes are where an interrupt finds them.
+  // The new bytes go over the old ones from the start, and the file is cut
+  // to their length only once all are written: an undo then has to put
+  // back no more than was overwritten, which a file size limit still lets
+  // it write.
   sigset_t held = HoldInterrupts();
-  bool pending =
-      RememberPendingInPlace(fd, readOnly, std::move(previous), size) &&
-      ::ftruncate(fd, 0) == 0;
+  bool pending = RememberPendingInPlace(
+      fd, readOnly, std::move(previous), size,
+      "Warning: " + target +
+          ": its previous bytes could not all be written back, the file is "
+          "damaged" +
+          ThisBuild().lineEnd);
   int err = errno;
   if (!pending) ForgetPendingInPlace();
   ReleaseInterrupts(held);
@@ -146,6 +153,14 @@ void CloseFileForWriting(OutputFile& file) {
   if (fd == STDOUT_FILENO) return;
   const bool replaced = !file.temporary.empty();
   if (replaced) KeepAttributes(fd, file);
+  // A file written in place ends where its new bytes do.
+  if (file.inPlace) {
+    off_t end = ::lseek(fd, 0, SEEK_CUR);
+    if (end < 0 || ::ftruncate(fd, end) != 0) {
+      ::close(fd);
+      throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
+    }
+  }
   // The new file must be on the disk before it replaces the old one, or
   // before the old bytes of a file written in place are let go.
   if ((replaced || file.inPlace) && ::fsync(fd) != 0 && errno != EINVAL) {

@@ -1,8 +1,10 @@
 #include "platform/pending_output.h"
 
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <utility>
@@ -17,10 +19,12 @@ volatile std::sig_atomic_t pendingTemporarySet = 0;
 
 struct InPlaceRecord {
   int fd = -1;
-  int restoreFd = -1;  // shares the open file with fd, not its number
+  int restoreFd = -1;  // shares the open file (and its offset) with fd
   int readOnlyFd = -1;
   std::unique_ptr<char[]> previous;
   std::size_t size = 0;
+  char damagedLine[4200];
+  std::size_t damagedLineSize = 0;
 };
 InPlaceRecord inPlace;
 volatile std::sig_atomic_t inPlaceSet = 0;
@@ -52,9 +56,11 @@ void RememberPendingTemporary(const std::string& path) {
 void ForgetPendingTemporary() { pendingTemporarySet = 0; }
 
 bool RememberPendingInPlace(int fd, int readOnlyFd,
-                            std::unique_ptr<char[]> previous,
-                            std::size_t size) {
+                            std::unique_ptr<char[]> previous, std::size_t size,
+                            const std::string& damagedLine) {
   ForgetPendingInPlace();
+  inPlace.damagedLineSize =
+      damagedLine.copy(inPlace.damagedLine, sizeof inPlace.damagedLine);
   inPlace.readOnlyFd = readOnlyFd;
   inPlace.restoreFd = ::dup(fd);
   if (inPlace.restoreFd < 0) return false;
@@ -88,10 +94,29 @@ void UndoPendingOutput() {
   // descriptor takes none, and a write it has begun is waited for.
   ::dup2(inPlace.readOnlyFd, inPlace.fd);
   AwaitOtherWriter();
-  int fd = inPlace.restoreFd;
-  // Emptied first, so that a full disk has room for the previous bytes.
-  if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) return;
-  if (WriteAll(fd, inPlace.previous.get(), inPlace.size)) ::fsync(fd);
+  const int fd = inPlace.restoreFd;
+  // The new bytes went over the old ones from the start; only what they
+  // overwrote is put back, and the length (cut only once all new bytes were
+  // written) restored, so that a size limit the old file was larger than
+  // does not stop the undo.
+  const off_t reached = ::lseek(fd, 0, SEEK_CUR);
+  struct stat info {};
+  bool restored = reached >= 0 && ::fstat(fd, &info) == 0;
+  if (restored) {
+    std::size_t back =
+        std::min(inPlace.size, static_cast<std::size_t>(reached));
+    if (static_cast<std::size_t>(info.st_size) < inPlace.size) {
+      back = inPlace.size;
+    }
+    restored = ::lseek(fd, 0, SEEK_SET) == 0 &&
+               WriteAll(fd, inPlace.previous.get(), back) &&
+               ::ftruncate(fd, static_cast<off_t>(inPlace.size)) == 0 &&
+               (::fsync(fd) == 0 || errno == EINVAL);
+  }
+  if (!restored) {
+    [[maybe_unused]] ssize_t ignored =
+        ::write(STDERR_FILENO, inPlace.damagedLine, inPlace.damagedLineSize);
+  }
 }
 
 }  // namespace tarvelo

@@ -19,13 +19,16 @@ void RememberPendingTemporary(const std::string& path);
 // The temporary is renamed over the control file: nothing is pending.
 void ForgetPendingTemporary();
 
-// Records that the file open as `fd` is about to be written in place, and
-// the `size` bytes it held before. `readOnlyFd` is open on the same file
-// for reading only; the record owns it and the bytes (until
-// ForgetPendingInPlace, also when this fails). Returns false, with errno
-// set, when no descriptor is left to put the bytes back with.
+// Records that the file open as `fd` is about to be written in place, from
+// its start, and the `size` bytes it held before. `readOnlyFd` is open on
+// the same file for reading only; the record owns it and the bytes (until
+// ForgetPendingInPlace, also when this fails). `damagedLine` is the console
+// line, line end included, that tells the sysop when the previous bytes
+// cannot be put back. Returns false, with errno set, when no descriptor is
+// left to put the bytes back with.
 bool RememberPendingInPlace(int fd, int readOnlyFd,
-                            std::unique_ptr<char[]> previous, std::size_t size);
+                            std::unique_ptr<char[]> previous, std::size_t size,
+                            const std::string& damagedLine);
 
 // The file written in place is complete: its previous bytes are let go.
 void ForgetPendingInPlace();
@@ -35,8 +38,11 @@ void ForgetPendingInPlace();
 bool WriteInPlace(int fd, const char* bytes, std::size_t count);
 
 // Undoes what is pending: removes the temporary, or writes the previous
-// bytes back over a file written in place. Safe in a signal handler, also
-// while another thread is still writing the new bytes.
+// bytes back over those of a file written in place that the new ones
+// overwrote, and gives it its previous length. Safe in a signal handler,
+// also while another thread is still writing the new bytes; so when the
+// previous bytes cannot be put back, it writes the damaged line to the
+// console itself.
 void UndoPendingOutput();
 
 }  // namespace tarvelo
