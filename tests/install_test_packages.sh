@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the tests need and this machine lacks:
 # as root with apt-get, else through sudo; when neither can, one line names
-# them and the script fails. The tests' configure step runs it, and so does
-# .ci/run; this is the one list of them.
+# them and the script fails. The tests' configure step runs it, so the
+# README's test command (and .ci/run, which runs that command) installs
+# what is missing first; this is the one list of them.
 set -u
 
-packages=(cmake g++ make libgtest-dev libtomlplusplus-dev strace clang
+packages=(cmake g++ make libgtest-dev libtomlplusplus-dev strace procps clang
           libclang-rt-14-dev cppcheck clang-tidy groff-base lintian dpkg-dev)
 
 if ! command -v dpkg >/dev/null 2>&1; then
