@@ -26,6 +26,9 @@ std::string ExtractKeywordValue(std::string_view keyword, std::string_view line,
           : head.substr(start - 1, kKeywordLineMax - start);
   std::size_t first = value.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
+  // A value that runs to the line's end must still begin by the 79th
+  // character, as every other value does.
+  if (start - 1 + first >= kKeywordLineMax - 1) return {};
   std::size_t last = value.find_last_not_of(' ');
   return std::string(value.substr(first, last - first + 1));
 }

@@ -58,9 +58,11 @@ TEST(ExtractKeywordValueTest, APathRunsToTheLinesEnd) {
       {"SQUISHPATH x ; remark", "SQUISHPATH", "x ; remark"},
       // The value begins at the 79th character: one character to the
       // 79th, the rest of the line to the line's end.
-      {std::string(68, '.') + "SQUISHPATH abc", "SQUISHPATH", "abc"},
-      // A value that would begin at the 80th character is none.
-      {std::string(69, '.') + "SQUISHPATH abc", "SQUISHPATH", ""},
+      {std::string(67, '.') + "SQUISHPATH abc", "SQUISHPATH", "abc"},
+      // A value that would begin at the 80th character is none, also
+      // behind blanks that begin before it.
+      {std::string(68, '.') + "SQUISHPATH abc", "SQUISHPATH", ""},
+      {"SQUISHPATH" + std::string(75, ' ') + "x.ctl", "SQUISHPATH", ""},
       {std::string(80, '.') + "SQUISHPATH abc", "SQUISHPATH", ""},
   };
   for (const KeywordCase& c : cases) {
