@@ -23,7 +23,7 @@
 set -u
 exe=$(realpath "$1") build=$2 case_dir=$(realpath "$3")
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-case.XXXXXX")
-trap 'chmod -R u+rwX "$work" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'chmod -R u+rwX "$work" 2>/dev/null; rm -rf "$work" "$work.out" "$work.err" "$work.want"' EXIT
 chmod 755 "$work"
 [ -d "$case_dir/input" ] && cp -R "$case_dir/input/." "$work/"
 
@@ -52,7 +52,7 @@ if [ -f "$case_dir/as_nobody" ] && [ "$(id -u)" = 0 ]; then
   chmod 777 "$work"
   runner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
-out=$(mktemp) err=$(mktemp)
+out=$work.out err=$work.err
 (
   cd "$work" || exit 99
   [ -f "$case_dir/limits" ] && . "$case_dir/limits"

@@ -1,7 +1,6 @@
 #include "output/output_sink.h"
 
 #include <exception>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -52,9 +51,9 @@ void RenderInOrder(
       };
       try {
         writer = std::thread(write);
-      } catch (const std::system_error&) {
-        // No thread to be had: the group is written before the next is
-        // rendered.
+      } catch (...) {
+        // No thread to be had (no process or memory left for one): the
+        // group is written before the next is rendered.
         write();
       }
     }

@@ -6,7 +6,6 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -75,8 +74,9 @@ void ForEachPiece(std::size_t pieces, std::size_t threads,
   helpers.reserve(threads - 1);
   try {
     for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(run);
-  } catch (const std::system_error&) {
-    // No further thread to be had: those there are do every piece.
+  } catch (...) {
+    // No further thread to be had (no process or memory left for one):
+    // those there are do every piece.
   }
   run();
   for (std::thread& helper : helpers) helper.join();

@@ -1,0 +1,159 @@
+// The walk over the tosser's files: Include lines read in place, the area
+// file that AreasBBS names read last, each by its own line rules.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/run_error.h"
+#include "readers/squish_config.h"
+#include "support/tosser_areas.h"
+#include "support/tosser_texts.h"
+
+namespace tarvelo {
+namespace {
+
+TEST(TosserFilesTest, ReadsAnIncludedFileInPlaceOfItsLine) {
+  RunState run = RunWithAreas({"X", "Y", "Z"});
+  std::vector<std::string> reads;
+  ReadSquishConfig("",
+                   TosserFilesFromTexts(
+                       {{"",
+                         "EchoArea X C:\\X1\r\n"
+                         "EchoArea Y C:\\Y1\r\n"
+                         "  include\tone.cfg ignored words ; remark\r\n"
+                         "EchoArea Y C:\\Y3\r\n"
+                         "Address 9:9/9\r\n"},
+                        {"one.cfg",
+                         "EchoArea X C:\\X2 -p1:1/2\r\nEchoArea Y C:\\Y2\r\n"
+                         "INCLUDE two.cfg\r\nEchoArea Z C:\\Z2\r\n"},
+                        {"two.cfg", "Address 2:2/2\r\nEchoArea Z C:\\Z1\r\n"}},
+                       &reads),
+                   run);
+  EXPECT_EQ(reads, (std::vector<std::string>{"", "one.cfg", "two.cfg"}));
+  // The first ADDRESS line of the walk is the included one.
+  EXPECT_EQ(run.settings.mainAddress, "2:2/2");
+  ExpectAreas(run,
+              {{"C:\\X2", "1:1/2"}, {"C:\\Y3", "2:2/2"}, {"C:\\Z2", "2:2/2"}},
+              "includes");
+}
+
+TEST(TosserFilesTest, PassesOverLinesThatAreNoInclude) {
+  RunState run = RunWithAreas({"X"});
+  std::vector<std::string> reads;
+  ReadSquishConfig("",
+                   TosserFilesFromTexts({{"",
+                                          "Include\r\n"
+                                          "Includes other.cfg\r\n"
+                                          "; Include other.cfg\r\n"
+                                          "EchoArea X C:\\X Include other\r\n"},
+                                         {"other.cfg", "EchoArea X C:\\O\r\n"}},
+                                        &reads),
+                   run);
+  EXPECT_EQ(reads, std::vector<std::string>{""});
+  ExpectAreas(run, {{"C:\\X", ""}}, "no include");
+}
+
+TEST(TosserFilesTest, AnIncludeOfAFileBeingReadEndsTheRun) {
+  RunState run = RunWithAreas({"X"});
+  std::vector<std::string> reads;
+  try {
+    ReadSquishConfig("",
+                     TosserFilesFromTexts({{"", "Include a.cfg\r\n"},
+                                           {"a.cfg", "Include b.cfg\r\n"},
+                                           {"b.cfg", "Include a.cfg\r\n"}},
+                                          &reads),
+                     run);
+    ADD_FAILURE() << "no error";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.kind, RunError::Kind::kIncludedWhileRead);
+    EXPECT_EQ(error.subject, "a.cfg");
+  }
+  EXPECT_EQ(reads, (std::vector<std::string>{"", "a.cfg", "b.cfg"}));
+}
+
+TEST(TosserFilesTest, AFileIncludedTwiceInTurnIsReadTwice) {
+  RunState run = RunWithAreas({"X"});
+  std::vector<std::string> reads;
+  ReadSquishConfig("",
+                   TosserFilesFromTexts({{"",
+                                          "Include a.cfg\r\n"
+                                          "EchoArea X C:\\MID\r\n"
+                                          "Include a.cfg\r\n"},
+                                         {"a.cfg", "EchoArea X C:\\A\r\n"}},
+                                        &reads),
+                   run);
+  EXPECT_EQ(reads, (std::vector<std::string>{"", "a.cfg", "a.cfg"}));
+  ExpectAreas(run, {{"C:\\A", ""}}, "twice");
+}
+
+TEST(TosserFilesTest, AMissingIncludedFileIsAFileError) {
+  RunState run = RunWithAreas({"X"});
+  try {
+    ReadTosser(run, "EchoArea X C:\\X\r\nInclude gone.cfg\r\n");
+    ADD_FAILURE() << "no error";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.kind, RunError::Kind::kFileError);
+    EXPECT_EQ(error.number, 2);
+  }
+}
+
+TEST(TosserFilesTest, ReadsTheAreaFileLastAsTheTosserDoes) {
+  struct Case {
+    const char* label;
+    std::string areaFile;
+    std::vector<Want> want;  // for X, Y
+  };
+  const Case cases[] = {
+      {"the fork's shipped layout",
+       "No-name BBS * Anytown, Anystate! Joe SysOp\r\n"
+       "$/var/max/spool/msgbase/fido_sysop\tX\t\t1:249/303\r\n",
+       {{"/var/max/spool/msgbase/fido_sysop", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+      {"blank lines and remarks before the origin line",
+       "\r\n ; remark\r\nBBS! origin\r\n/p/x X\r\n",
+       {{"/p/x", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+      {"a first line without \"!\" is an area line",
+       "/p/x X\r\n",
+       {{"/p/x", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+      {"modifiers as words of their own",
+       "Origin!\r\n$ $/p/x X 1:1/1\r\n",
+       {{"/p/x", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+      {"a pass-through area on the path",
+       "Origin!\r\n$#/p/x X\r\n",
+       {{"C:\\X", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+      {"a pass-through mark of its own",
+       "Origin!\r\n# $/p/x X\r\n",
+       {{"C:\\X", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+      {"-0 as a word",
+       "Origin!\r\n/p/x X -0\r\n/p/y Y 1:1/1-0\r\n",
+       {{"C:\\X", "5:5/5"}, {"/p/y", "5:5/5"}}},
+      {"no tag",
+       "Origin!\r\n$/p/x\r\n$ #\r\n",
+       {{"C:\\X", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+      {"the tag byte for byte",
+       "Origin!\r\n/p/x x\r\n",
+       {{"C:\\X", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+      {"the first -p with an address",
+       "Origin!\r\n/p/x X -p -p.5 -P2:2/2.1 -p3:3/3\r\n",
+       {{"/p/x", "2:2/2"}, {"C:\\Y", "5:5/5"}}},
+      {"the last line wins",
+       "Origin!\r\n/p/a X -p1:1/1\r\n/p/b X\r\n",
+       {{"/p/b", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+      {"a remark and tabs",
+       "Origin!\r\n/p/x\tX ; Y\r\n",
+       {{"/p/x", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+  };
+  for (const Case& c : cases) {
+    RunState run = RunWithAreas({"X", "Y"});
+    // The area file is read after the whole configuration, whatever stands
+    // behind its AreasBBS line.
+    ReadTosser(run,
+               "AreasBBS old.bbs\r\nAreasBBS areas.bbs\r\nAddress 5:5/5\r\n"
+               "EchoArea X C:\\X\r\nEchoArea Y C:\\Y\r\n",
+               {{"areas.bbs", c.areaFile}});
+    ExpectAreas(run, c.want, c.label);
+  }
+}
+
+}  // namespace
+}  // namespace tarvelo
