@@ -40,94 +40,81 @@ std::uint64_t Mixed(std::uint64_t key) {
 // The names are counted in buckets of a few thousand areas, each in a
 // table small enough to stay in the processor's cache.
 constexpr std::size_t kBucketAreas = 4096;
-constexpr std::size_t kMostBuckets = 256;
+constexpr std::size_t kMostBuckets = 256;  // a bucket's number fits a byte
 
-// The number of each division among the distinct division names: divisions
-// of one name, regardless of case, are one to the BBS.
-std::vector<std::uint64_t> DivisionNumbers(
-    const std::vector<std::string_view>& divisionNames) {
+// The keys of every area of `file`, its divisions known by `divisionNames`.
+std::vector<std::uint64_t> NameKeys(
+    const WrittenFile& file, const std::vector<std::string_view>& divisionNames,
+    std::size_t threads) {
+  // Divisions of one name, regardless of case, are one to the BBS.
   std::unordered_map<std::string, std::uint64_t> numbers;
-  std::vector<std::uint64_t> divisionNumber(divisionNames.size());
-  for (std::size_t d = 0; d < divisionNames.size(); ++d) {
+  std::vector<std::uint64_t> divisionNumber(file.divisions.size());
+  for (std::size_t d = 0; d < file.divisions.size(); ++d) {
     divisionNumber[d] =
         numbers.try_emplace(UpperCaseText(divisionNames[d]), numbers.size())
             .first->second;
   }
-  return divisionNumber;
+  std::vector<std::uint64_t> keys(file.areas.size());
+  ForEachRange(
+      file.areas.size(), threads, [&](std::size_t first, std::size_t end) {
+        // The division of `first`: the last that begins at or before it.
+        std::size_t d =
+            std::upper_bound(
+                file.divisions.begin(), file.divisions.end(), first,
+                [](std::size_t area, const WrittenDivision& division) {
+                  return area < division.firstArea;
+                }) -
+            file.divisions.begin() - 1;
+        for (std::size_t i = first; i < end; ++i) {
+          while (i >= file.divisions[d].endArea) ++d;
+          keys[i] =
+              NameKey(divisionNumber[d],
+                      WrittenAreaName(*file.areas[i], file.groupLetterMode));
+        }
+      });
+  return keys;
 }
 
-// The keys of areas taken in file order, made as they are needed: a
-// million areas would otherwise hold eight bytes each for the check alone.
-struct AreaKeys {
-  const WrittenFile& file;
-  const std::vector<std::uint64_t>& divisionNumber;
-  std::size_t division = 0;  // of the area asked for last
-
-  // The key of area `i`, at or after the area asked for before.
-  std::uint64_t operator()(std::size_t i) {
-    while (i >= file.divisions[division].endArea) ++division;
-    return NameKey(divisionNumber[division],
-                   WrittenAreaName(*file.areas[i], file.groupLetterMode));
-  }
-};
-
-// The division that holds area `i`.
-std::size_t DivisionOf(const WrittenFile& file, std::size_t i) {
-  return static_cast<std::size_t>(
-      std::upper_bound(file.divisions.begin(), file.divisions.end(), i,
-                       [](std::size_t area, const WrittenDivision& division) {
-                         return area < division.firstArea;
-                       }) -
-      file.divisions.begin() - 1);
-}
-
-std::size_t BucketOf(std::uint64_t key, std::size_t buckets) {
-  return static_cast<std::size_t>(((Mixed(key) >> 32) * buckets) >> 32);
-}
-
-// The areas of `file` in order of the buckets of their keys, and in file
-// order within each: bucket b holds areas[start[b], start[b + 1]). Counted
-// and placed range by range on the threads.
+// The areas in order of their buckets, and in file order within each:
+// bucket b holds areas[start[b], start[b + 1]). Counted and placed range
+// by range on the threads.
 struct Buckets {
   std::vector<std::uint32_t> areas;
   std::vector<std::size_t> start;
 };
 
-Buckets SortIntoBuckets(const WrittenFile& file,
-                        const std::vector<std::uint64_t>& divisionNumber,
+Buckets SortIntoBuckets(const std::vector<std::uint64_t>& keys,
                         std::size_t buckets, std::size_t threads) {
-  const std::size_t count = file.areas.size();
   const std::size_t ranges = threads;
-  const std::size_t size = count / ranges + 1;
-  // Each range's areas, once counted and once placed.
-  auto forEachInRange = [&](std::size_t r, auto&& use) {
-    std::size_t first = r * size;
-    std::size_t end = std::min(count, first + size);
-    if (first >= end) return;
-    AreaKeys key{file, divisionNumber, DivisionOf(file, first)};
-    for (std::size_t i = first; i < end; ++i) use(i, BucketOf(key(i), buckets));
-  };
+  const std::size_t size = keys.size() / ranges + 1;
+  std::vector<std::uint8_t> bucketOf(keys.size());
   std::vector<std::vector<std::size_t>> next(
       ranges, std::vector<std::size_t>(buckets, 0));
   ForEachPiece(ranges, threads, [&](std::size_t r) {
-    forEachInRange(r, [&](std::size_t, std::size_t b) { ++next[r][b]; });
+    for (std::size_t i = r * size; i < std::min(keys.size(), (r + 1) * size);
+         ++i) {
+      bucketOf[i] =
+          static_cast<std::uint8_t>(((Mixed(keys[i]) >> 32) * buckets) >> 32);
+      ++next[r][bucketOf[i]];
+    }
   });
-  Buckets sorted{std::vector<std::uint32_t>(count),
+  Buckets sorted{std::vector<std::uint32_t>(keys.size()),
                  std::vector<std::size_t>(buckets + 1, 0)};
   std::size_t at = 0;
   for (std::size_t b = 0; b < buckets; ++b) {
     sorted.start[b] = at;
     for (std::size_t r = 0; r < ranges; ++r) {
-      std::size_t inRange = next[r][b];
+      std::size_t count = next[r][b];
       next[r][b] = at;
-      at += inRange;
+      at += count;
     }
   }
   sorted.start[buckets] = at;
   ForEachPiece(ranges, threads, [&](std::size_t r) {
-    forEachInRange(r, [&](std::size_t i, std::size_t b) {
-      sorted.areas[next[r][b]++] = static_cast<std::uint32_t>(i);
-    });
+    for (std::size_t i = r * size; i < std::min(keys.size(), (r + 1) * size);
+         ++i) {
+      sorted.areas[next[r][bucketOf[i]]++] = static_cast<std::uint32_t>(i);
+    }
   });
   return sorted;
 }
@@ -139,20 +126,21 @@ struct NameSlot {
 };
 
 // The shared names among `areas`, given in file order.
-std::vector<SharedName> SharedNamesAmong(const std::uint32_t* areas,
-                                         std::size_t count, AreaKeys key) {
+std::vector<SharedName> SharedNamesAmong(
+    const std::uint32_t* areas, std::size_t count,
+    const std::vector<std::uint64_t>& keys) {
   std::size_t slots = 16;
   while (slots < 2 * count) slots <<= 1;
   std::vector<NameSlot> table(slots, NameSlot{0, 0, 0});
   std::vector<std::size_t> sharedSlots;
   for (const std::uint32_t* area = areas; area < areas + count; ++area) {
-    const std::uint64_t areaKey = key(*area);
-    std::size_t at = Mixed(areaKey) & (slots - 1);
-    while (table[at].areas != 0 && table[at].key != areaKey) {
+    const std::uint64_t key = keys[*area];
+    std::size_t at = Mixed(key) & (slots - 1);
+    while (table[at].areas != 0 && table[at].key != key) {
       at = (at + 1) & (slots - 1);
     }
     if (table[at].areas == 0) {
-      table[at] = {areaKey, *area, 1};
+      table[at] = {key, *area, 1};
     } else if (++table[at].areas == 2) {
       sharedSlots.push_back(at);
     }
@@ -170,20 +158,17 @@ std::vector<SharedName> SharedNamesAmong(const std::uint32_t* areas,
 std::vector<SharedName> FindSharedNames(
     const WrittenFile& file,
     const std::vector<std::string_view>& divisionNames) {
-  if (file.areas.empty()) return {};
   const std::size_t threads = PhaseThreads(file.areas.size() * 64);
-  const std::vector<std::uint64_t> divisionNumber =
-      DivisionNumbers(divisionNames);
-  const std::size_t buckets = std::clamp<std::size_t>(
-      file.areas.size() / kBucketAreas, 1, kMostBuckets);
-  const Buckets sorted =
-      SortIntoBuckets(file, divisionNumber, buckets, threads);
+  const std::vector<std::uint64_t> keys =
+      NameKeys(file, divisionNames, threads);
+  const std::size_t buckets =
+      std::clamp<std::size_t>(keys.size() / kBucketAreas, 1, kMostBuckets);
+  const Buckets sorted = SortIntoBuckets(keys, buckets, threads);
 
   std::vector<std::vector<SharedName>> found(buckets);
   ForEachPiece(buckets, threads, [&](std::size_t b) {
     found[b] = SharedNamesAmong(sorted.areas.data() + sorted.start[b],
-                                sorted.start[b + 1] - sorted.start[b],
-                                AreaKeys{file, divisionNumber, 0});
+                                sorted.start[b + 1] - sorted.start[b], keys);
   });
   std::vector<SharedName> shared;
   for (const std::vector<SharedName>& names : found) {
