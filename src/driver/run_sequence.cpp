@@ -38,22 +38,6 @@ std::vector<std::string_view> WrittenTags(const WrittenFile& file) {
 
 constexpr int kCheckWarned = 3;
 
-// Writes `lines` as console lines, many at a time: a large set-up can give
-// tens of thousands of warnings.
-void WriteConsoleLines(const std::vector<std::string>& lines) {
-  constexpr std::size_t kWriteAt = 1 << 16;
-  const std::string_view lineEnd = ThisBuild().lineEnd;
-  std::string text;
-  for (const std::string& line : lines) {
-    text.append(line).append(lineEnd);
-    if (text.size() >= kWriteAt) {
-      WriteConsoleText(text);
-      text.clear();
-    }
-  }
-  if (!text.empty()) WriteConsoleText(text);
-}
-
 // Writes the control file, or the fork's areas.toml when the path asks for
 // it, and checks what it wrote; with `checkOnly`, decides and checks without
 // writing. Returns the exit code.

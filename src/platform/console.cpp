@@ -22,6 +22,20 @@ void WriteConsoleLine(std::string_view text) {
   WriteAll(STDERR_FILENO, line.data(), line.size());
 }
 
+void WriteConsoleLines(const std::vector<std::string>& lines) {
+  constexpr std::size_t kWriteAt = 1 << 16;
+  const std::string_view lineEnd = ThisBuild().lineEnd;
+  std::string text;
+  for (const std::string& line : lines) {
+    text.append(line).append(lineEnd);
+    if (text.size() >= kWriteAt) {
+      WriteConsoleText(text);
+      text.clear();
+    }
+  }
+  if (!text.empty()) WriteConsoleText(text);
+}
+
 void WriteConsoleText(std::string_view text) {
   WriteAll(STDERR_FILENO, text.data(), text.size());
 }

@@ -4,7 +4,9 @@
 // The console: standard error, with the build's line end. Text that the
 // console does not take is passed over.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/run_error.h"
 
@@ -16,6 +18,10 @@ void ClearConsoleScreen();
 
 // Writes one console line (to standard error) with the build's line end.
 void WriteConsoleLine(std::string_view text);
+
+// Writes each of `lines` as a console line, many at a time: a large set-up
+// can give tens of thousands of warnings.
+void WriteConsoleLines(const std::vector<std::string>& lines);
 
 // Writes `text` as it stands to the console (standard error).
 void WriteConsoleText(std::string_view text);

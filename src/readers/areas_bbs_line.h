@@ -20,7 +20,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "readers/echo_area_line.h"
 #include "readers/tag_index.h"
 #include "readers/tosser_words.h"
 

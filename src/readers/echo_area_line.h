@@ -23,14 +23,6 @@
 
 namespace tarvelo {
 
-// What a line decides about the areas: the area that takes it (none: the
-// table's size), its path, and its own origin address, if it gives one.
-struct LineTake {
-  std::size_t area;
-  std::string_view path;
-  std::optional<std::string_view> address;
-};
-
 // Cuts and splits a line of the configuration and hashes the words that
 // may be a tag, asking the memory for their look-up ahead.
 void PrepareEchoAreaLine(std::string_view text, const TagIndex& index,
