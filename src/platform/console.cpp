@@ -25,15 +25,15 @@ void WriteConsoleLine(std::string_view text) {
 void WriteConsoleLines(const std::vector<std::string>& lines) {
   constexpr std::size_t kWriteAt = 1 << 16;
   const std::string_view lineEnd = ThisBuild().lineEnd;
-  std::string text;
+  std::string block;
   for (const std::string& line : lines) {
-    text.append(line).append(lineEnd);
-    if (text.size() >= kWriteAt) {
-      WriteConsoleText(text);
-      text.clear();
+    block.append(line).append(lineEnd);
+    if (block.size() >= kWriteAt) {
+      WriteAll(STDERR_FILENO, block.data(), block.size());
+      block.clear();
     }
   }
-  if (!text.empty()) WriteConsoleText(text);
+  WriteAll(STDERR_FILENO, block.data(), block.size());
 }
 
 void WriteConsoleText(std::string_view text) {
