@@ -23,8 +23,14 @@
 set -u
 exe=$(realpath "$1") build=$2 case_dir=$(realpath "$3")
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-case.XXXXXX")
-trap 'chmod -R u+rwX "$work" 2>/dev/null; rm -rf "$work" "$work.out" "$work.err" "$work.want"' EXIT
+trap 'chmod -R u+rwX "$work" 2>/dev/null; rm -rf "$work" "$work.bin" "$work.out" "$work.err" "$work.want"' EXIT
 chmod 755 "$work"
+# The run starts a copy of the executable that every user may reach: a case
+# that runs as another user must not depend on where the checkout lies (a
+# clone in root's home, or in a `mktemp -d` folder, is closed to others).
+mkdir -m 755 "$work.bin"
+cp "$exe" "$work.bin/" && exe=$work.bin/$(basename "$exe")
+chmod 755 "$exe"
 [ -d "$case_dir/input" ] && cp -R "$case_dir/input/." "$work/"
 
 if [ -f "$case_dir/setup.sh" ]; then
