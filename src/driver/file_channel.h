@@ -6,7 +6,7 @@
 
 #include "platform/system.h"
 #include "readers/line_reader.h"
-#include "readers/squish_config.h"
+#include "readers/tosser/squish_config.h"
 
 namespace tarvelo {
 

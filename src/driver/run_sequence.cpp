@@ -13,7 +13,7 @@
 #include "readers/area_list.h"
 #include "readers/areas_toml.h"
 #include "readers/converter_config.h"
-#include "readers/squish_config.h"
+#include "readers/tosser/squish_config.h"
 
 namespace tarvelo {
 

@@ -7,7 +7,7 @@
 #include "output/written_output.h"
 #include "readers/area_list.h"
 #include "readers/converter_config.h"
-#include "readers/squish_config.h"
+#include "readers/tosser/squish_config.h"
 #include "support/tosser_texts.h"
 
 namespace tarvelo {

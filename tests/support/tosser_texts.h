@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "readers/squish_config.h"
+#include "readers/tosser/squish_config.h"
 
 namespace tarvelo {
 

@@ -1,4 +1,4 @@
-#include "readers/squish_config.h"
+#include "readers/tosser/squish_config.h"
 
 #include <gtest/gtest.h>
 

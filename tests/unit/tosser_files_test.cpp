@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/run_error.h"
-#include "readers/squish_config.h"
+#include "readers/tosser/squish_config.h"
 #include "support/tosser_areas.h"
 #include "support/tosser_texts.h"
 

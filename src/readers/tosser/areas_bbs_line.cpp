@@ -1,4 +1,4 @@
-#include "readers/areas_bbs_line.h"
+#include "readers/tosser/areas_bbs_line.h"
 
 namespace tarvelo {
 

@@ -1,5 +1,5 @@
-#ifndef TARVELO_READERS_AREAS_BBS_LINE_H_
-#define TARVELO_READERS_AREAS_BBS_LINE_H_
+#ifndef TARVELO_READERS_TOSSER_AREAS_BBS_LINE_H_
+#define TARVELO_READERS_TOSSER_AREAS_BBS_LINE_H_
 
 // The lines of the tosser's area file (named by its AreasBBS statement), as
 // the tosser reads them:
@@ -20,8 +20,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "readers/tag_index.h"
-#include "readers/tosser_words.h"
+#include "readers/tosser/tag_index.h"
+#include "readers/tosser/tosser_words.h"
 
 namespace tarvelo {
 
@@ -40,4 +40,4 @@ LineTake DecideAreasBbsLine(const TosserLine& line, const TagIndex& index,
 
 }  // namespace tarvelo
 
-#endif  // TARVELO_READERS_AREAS_BBS_LINE_H_
+#endif  // TARVELO_READERS_TOSSER_AREAS_BBS_LINE_H_

@@ -1,4 +1,4 @@
-#include "readers/echo_area_line.h"
+#include "readers/tosser/echo_area_line.h"
 
 #include "model/ascii_case.h"
 #include "model/bounded_text.h"

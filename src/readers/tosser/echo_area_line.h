@@ -1,5 +1,5 @@
-#ifndef TARVELO_READERS_ECHO_AREA_LINE_H_
-#define TARVELO_READERS_ECHO_AREA_LINE_H_
+#ifndef TARVELO_READERS_TOSSER_ECHO_AREA_LINE_H_
+#define TARVELO_READERS_TOSSER_ECHO_AREA_LINE_H_
 
 // The lines of the tosser's configuration (and of the files it includes)
 // that give the areas and the main address:
@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "readers/tag_index.h"
-#include "readers/tosser_words.h"
+#include "readers/tosser/tag_index.h"
+#include "readers/tosser/tosser_words.h"
 
 namespace tarvelo {
 
@@ -42,4 +42,4 @@ std::optional<std::string_view> OwnOriginAddress(std::string_view line);
 
 }  // namespace tarvelo
 
-#endif  // TARVELO_READERS_ECHO_AREA_LINE_H_
+#endif  // TARVELO_READERS_TOSSER_ECHO_AREA_LINE_H_

@@ -1,4 +1,4 @@
-#include "readers/squish_config.h"
+#include "readers/tosser/squish_config.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,10 +8,10 @@
 #include "model/ascii_case.h"
 #include "model/run_error.h"
 #include "platform/parallel.h"
-#include "readers/areas_bbs_line.h"
 #include "readers/input_lines.h"
 #include "readers/keyword.h"
-#include "readers/tosser_words.h"
+#include "readers/tosser/areas_bbs_line.h"
+#include "readers/tosser/tosser_words.h"
 
 namespace tarvelo {
 namespace {

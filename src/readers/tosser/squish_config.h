@@ -1,5 +1,5 @@
-#ifndef TARVELO_READERS_SQUISH_CONFIG_H_
-#define TARVELO_READERS_SQUISH_CONFIG_H_
+#ifndef TARVELO_READERS_TOSSER_SQUISH_CONFIG_H_
+#define TARVELO_READERS_TOSSER_SQUISH_CONFIG_H_
 
 // The tosser's configuration as the tosser makes it out: a walk over its
 // files. The configuration is read line by line; an Include line reads the
@@ -18,7 +18,7 @@
 
 #include "model/run_state.h"
 #include "platform/file_identity.h"
-#include "readers/tosser_reading.h"
+#include "readers/tosser/tosser_reading.h"
 
 namespace tarvelo {
 
@@ -53,4 +53,4 @@ void ReadSquishConfig(const std::string& path, const TosserFiles& files,
 
 }  // namespace tarvelo
 
-#endif  // TARVELO_READERS_SQUISH_CONFIG_H_
+#endif  // TARVELO_READERS_TOSSER_SQUISH_CONFIG_H_

@@ -1,4 +1,4 @@
-#include "readers/tag_index.h"
+#include "readers/tosser/tag_index.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#ifndef TARVELO_READERS_TAG_INDEX_H_
-#define TARVELO_READERS_TAG_INDEX_H_
+#ifndef TARVELO_READERS_TOSSER_TAG_INDEX_H_
+#define TARVELO_READERS_TOSSER_TAG_INDEX_H_
 
 // The first area in table order for each tag: the one that a line of the
 // tosser's files naming that tag reaches first. Open addressing over slots
@@ -146,4 +146,4 @@ inline std::size_t FindFirstArea(const TagIndex& index, std::uint64_t hash,
 
 }  // namespace tarvelo
 
-#endif  // TARVELO_READERS_TAG_INDEX_H_
+#endif  // TARVELO_READERS_TOSSER_TAG_INDEX_H_

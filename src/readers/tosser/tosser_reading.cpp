@@ -1,10 +1,10 @@
-#include "readers/tosser_reading.h"
+#include "readers/tosser/tosser_reading.h"
 
 #include "model/bounded_text.h"
 #include "platform/parallel.h"
-#include "readers/areas_bbs_line.h"
-#include "readers/echo_area_line.h"
 #include "readers/input_lines.h"
+#include "readers/tosser/areas_bbs_line.h"
+#include "readers/tosser/echo_area_line.h"
 
 namespace tarvelo {
 namespace {

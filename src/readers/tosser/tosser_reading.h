@@ -1,5 +1,5 @@
-#ifndef TARVELO_READERS_TOSSER_READING_H_
-#define TARVELO_READERS_TOSSER_READING_H_
+#ifndef TARVELO_READERS_TOSSER_TOSSER_READING_H_
+#define TARVELO_READERS_TOSSER_TOSSER_READING_H_
 
 // The lines of the tosser's files applied to the areas as a one-by-one
 // reading would apply them: the last line that takes an area decides its
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "model/run_state.h"
-#include "readers/tag_index.h"
+#include "readers/tosser/tag_index.h"
 
 namespace tarvelo {
 
@@ -62,4 +62,4 @@ void FinishTosserReading(TosserReading& reading);
 
 }  // namespace tarvelo
 
-#endif  // TARVELO_READERS_TOSSER_READING_H_
+#endif  // TARVELO_READERS_TOSSER_TOSSER_READING_H_

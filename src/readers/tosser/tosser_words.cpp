@@ -1,4 +1,4 @@
-#include "readers/tosser_words.h"
+#include "readers/tosser/tosser_words.h"
 
 namespace tarvelo {
 namespace {

@@ -1,5 +1,5 @@
-#ifndef TARVELO_READERS_TOSSER_WORDS_H_
-#define TARVELO_READERS_TOSSER_WORDS_H_
+#ifndef TARVELO_READERS_TOSSER_TOSSER_WORDS_H_
+#define TARVELO_READERS_TOSSER_TOSSER_WORDS_H_
 
 // The words of a line of the tosser's files, as the tosser reads every one
 // of them (its configuration, the files it includes, its AREAS.BBS): a ";"
@@ -54,4 +54,4 @@ void PrepareTosserLine(std::string_view text, TosserLine& line);
 
 }  // namespace tarvelo
 
-#endif  // TARVELO_READERS_TOSSER_WORDS_H_
+#endif  // TARVELO_READERS_TOSSER_TOSSER_WORDS_H_
