@@ -40,6 +40,23 @@ constexpr std::size_t kMainAddressMax = 80;
 // The path that marks an area the tosser's configuration does not declare.
 inline constexpr const char* kAreaNotFound = "[!]";
 
+// The kind of message base the tosser keeps an area's messages in, which
+// the BBS must be told to open it.
+enum class MessageBase : std::uint8_t {
+  kMsg,     // one *.MSG file per message in the path's directory
+  kSquish,  // a Squish base at the path
+};
+
+// Why an area has no message base (its path is "[!]"), as far as the
+// readers of the tosser's files can tell.
+enum class MissingBase : std::uint8_t {
+  kNotDeclared,       // no line of the tosser's files names it
+  kPassThrough,       // the tosser passes its mail on and keeps none
+  kTagOfEarlierArea,  // an earlier area has its tag: the lines reach that one
+  kNoGroup,           // a fidoconfig area without a group (-g)
+  kJamBase,           // a fidoconfig area in a JAM base the BBS cannot read
+};
+
 // One echo area of the area list.
 struct AreaRecord {
   std::string_view tag;
@@ -49,6 +66,8 @@ struct AreaRecord {
   std::string_view path;
   std::string_view address;
   std::string_view access;
+  MessageBase base = MessageBase::kMsg;
+  MissingBase missing = MissingBase::kNotDeclared;
 };
 
 // One group (message division), created by a GROUPFLAG line.
