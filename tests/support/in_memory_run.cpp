@@ -33,6 +33,15 @@ InMemoryRunResult RunInMemory(
   std::string warning = NumberAreas(run);
   if (!warning.empty()) result.console += warning + "\n";
   WrittenFile written = DecideWrittenFile(run);
+  result.decidedByLetter =
+      written.areas.size() + written.skipped.size() == run.areaTable.size();
+  for (const WrittenDivision& division : written.divisions) {
+    for (std::size_t a = division.firstArea; a < division.endArea; ++a) {
+      if (written.areas[a]->name[0] != division.group->flag[0]) {
+        result.decidedByLetter = false;
+      }
+    }
+  }
   for (const std::string& line :
        SkipReportLines(written, ThisBuild().tellsSkipReasons)) {
     result.console += line + "\n";

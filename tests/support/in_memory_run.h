@@ -15,6 +15,9 @@ struct InMemoryRunResult {
   std::string console;
   // What the check says of the control file, then of the areas.toml.
   std::string warnings;
+  // Whether every area is written or skipped, once, and every written area
+  // stands in the division of a group whose flag begins with its letter.
+  bool decidedByLetter = false;
 };
 
 // Runs every phase after the opens, in the driver's order, on three texts
