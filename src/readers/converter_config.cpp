@@ -113,7 +113,8 @@ struct LineReading {
   std::array<bool, kKeywords> took{};
 };
 
-// " and " between the last two keywords, ", " between the others.
+// The keywords that took effect on the line, in table order, as a sysop
+// reads a list: "EXCLUDE, ORIGIN and EXTRASTYLE".
 std::string KeywordList(const LineReading& reading) {
   std::string list;
   std::size_t left = 0;
