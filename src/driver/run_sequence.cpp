@@ -2,6 +2,7 @@
 
 #include "driver/command_line.h"
 #include "driver/file_channel.h"
+#include "driver/skip_report.h"
 #include "model/run_state.h"
 #include "output/areas_toml.h"
 #include "output/ordering.h"
@@ -63,9 +64,7 @@ int WriteOutputPhase(const RunState& run, bool checkOnly) {
 
   std::optional<OutputFile> file;
   if (!checkOnly) file = CreateOutputFile(path);
-  for (std::string_view tag : written.skippedTags) {
-    WriteConsoleLine(std::string(tag) + " Skipped !");
-  }
+  WriteConsoleLines(SkipReportLines(written, ThisBuild().tellsSkipReasons));
   const WrittenForm form =
       toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile;
   std::vector<std::string> warnings;
@@ -80,7 +79,8 @@ int WriteOutputPhase(const RunState& run, bool checkOnly) {
     warnings = CheckWrittenFile(written, form, kept, path);
   }
   WriteConsoleLines(warnings);
-  return checkOnly && !warnings.empty() ? kCheckWarned : 0;
+  const bool warned = !warnings.empty() || !written.lettersWithoutGroup.empty();
+  return checkOnly && warned ? kCheckWarned : 0;
 }
 
 }  // namespace
@@ -115,8 +115,11 @@ int RunConverter(const std::vector<std::string>& arguments) {
   WholeInput areaList;
   RunState run;
   run.counterLimit = ThisBuild().counterLimit;
-  ReadInputPhase(*configPath,
-                 [&run](LineSource& in) { ReadConverterConfig(in, run); });
+  std::vector<std::string> configWarnings;
+  ReadInputPhase(*configPath, [&](LineSource& in) {
+    configWarnings = ReadConverterConfig(in, run, *configPath);
+  });
+  WriteConsoleLines(configWarnings);
   SortGroups(run);
 
   areaList = ReadWholeInputPhase(run.settings.areaListPath);
@@ -131,8 +134,12 @@ int RunConverter(const std::vector<std::string>& arguments) {
 
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
   const int code = WriteOutputPhase(run, checkOnly);
-  // The numbering's warning is a warning as much as the check's own.
-  if (checkOnly && code == 0 && !numberingWarning.empty()) return kCheckWarned;
+  // The numbering's and the configuration's warnings are warnings as much
+  // as the check's own.
+  if (checkOnly && code == 0 &&
+      (!numberingWarning.empty() || !configWarnings.empty())) {
+    return kCheckWarned;
+  }
   return code;
 }
 

@@ -65,7 +65,6 @@ void CheckAreasTomlHead(const WrittenFile& file, const KeptTables& kept,
   }
   for (const WrittenDivision& division : file.divisions) {
     const GroupRecord& group = *division.group;
-    CheckDivisionLetter(file, division, findings);
     if (group.description.empty()) {
       findings.Add(group.flag,
                    "no group description, the BBS lists the division's "

@@ -200,7 +200,6 @@ void CheckControlFilePiece(const WrittenFile& file, const WrittenCheck& check,
   const GroupRecord& group = *file.divisions[piece.division].group;
   const bool warnsOfBareDrivePaths = ThisBuild().warnsOfBareDrivePaths;
   if (piece.opensDivision) {
-    CheckDivisionLetter(file, file.divisions[piece.division], findings);
     CheckControlDivision(findings, group);
   }
   for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {

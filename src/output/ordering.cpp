@@ -125,7 +125,7 @@ std::string NumberAreas(RunState& run) {
     for (std::size_t i = first; i < end; ++i) keys[i] = SortKey(areas[i]->name);
   });
 
-  // Group names are never empty, so the first area always starts one.
+  // The first area always starts a group name (an empty one too).
   Counter groupNames = 0;
   std::vector<std::uint32_t> numbers(areas.size());
   for (std::size_t i = 0; i < areas.size(); ++i) {
@@ -154,6 +154,9 @@ std::string NumberAreas(RunState& run) {
     for (std::size_t i = first; i < end; ++i) {
       char numbered[kNameMax + 16];
       std::string_view group = areas[i]->name;
+      // An area without a group word keeps its empty name: it belongs to no
+      // division and is not written.
+      if (group.empty()) continue;
       std::size_t length = group.copy(numbered, kNameMax);
       if (numbers[i] < 10 && leadingZero) numbered[length++] = '0';
       char* digitsEnd = std::to_chars(numbered + length,

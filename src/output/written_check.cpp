@@ -26,47 +26,6 @@ void CheckTabOrQuote(Findings& findings, std::string_view subject,
                             std::string(consequence));
 }
 
-namespace {
-
-// 1st, 2nd, 3rd, 4th, ..., 11th, 12th, 13th, ..., 21st.
-std::string Ordinal(std::size_t n) {
-  const char* suffix = "th";
-  if (n % 100 < 11 || n % 100 > 13) {
-    if (n % 10 == 1) suffix = "st";
-    if (n % 10 == 2) suffix = "nd";
-    if (n % 10 == 3) suffix = "rd";
-  }
-  return std::to_string(n) + suffix;
-}
-
-}  // namespace
-
-void CheckDivisionLetter(const WrittenFile& file,
-                         const WrittenDivision& division, Findings& findings) {
-  const GroupRecord& group = *division.group;
-  const std::string_view name = file.areas[division.firstArea]->name;
-  if (name.empty() || group.flag.empty() || group.flag[0] == name[0]) return;
-  const std::string letter(1, name[0]);
-  std::string problem = "areas of letter " + letter +
-                        " are written in division " + group.description +
-                        " with access " + group.groupAccess + ": ";
-  const auto& groups = file.groups;
-  auto own =
-      std::find_if(groups.begin(), groups.end(), [&](const GroupRecord* g) {
-        return !g->flag.empty() && g->flag[0] == name[0];
-      });
-  auto taken = std::find(groups.begin(), groups.end(), &group);
-  if (own == groups.end() || taken == groups.end()) {
-    problem += "no GROUPFLAG " + letter;
-  } else {
-    problem += "letters take the groups in flag order, and GROUPFLAG " +
-               (*own)->flag + " is the " + Ordinal(own - groups.begin() + 1) +
-               " group, letter " + letter + " the " +
-               Ordinal(taken - groups.begin() + 1) + " letter";
-  }
-  findings.Add(letter, problem);
-}
-
 WrittenCheck StartWrittenCheck(const WrittenFile& file, WrittenForm form) {
   WrittenCheck check{form, {}, {}, {}};
   for (const WrittenDivision& division : file.divisions) {

@@ -48,13 +48,6 @@ void CheckTabOrQuote(Findings& findings, std::string_view subject,
                      std::string_view what, std::string_view name,
                      std::string_view consequence);
 
-// Adds a finding when the letter of the division's areas (the first
-// character of their names) is not the first character of its group's flag:
-// the areas are then written with another group's access and origin,
-// because groups are paired with letters by their order alone.
-void CheckDivisionLetter(const WrittenFile& file,
-                         const WrittenDivision& division, Findings& findings);
-
 // What the check of a whole file knows before its pieces are checked.
 struct WrittenCheck {
   WrittenForm form;

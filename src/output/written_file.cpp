@@ -1,53 +1,82 @@
 #include "output/written_file.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/build_profile.h"
 
 namespace tarvelo {
 
-bool IsExcludedArea(const AreaRecord& area,
-                    const std::vector<std::string>& excludeTable) {
-  if (area.path == kAreaNotFound) return true;
+const std::string* ExcludingEntry(
+    const AreaRecord& area, const std::vector<std::string>& excludeTable) {
   for (const std::string& entry : excludeTable) {
     if (!entry.empty() && entry.back() == '*') {
       // Only the first characters count: B07* rules out every B area.
-      if (!area.name.empty() && area.name[0] == entry[0]) return true;
+      if (!area.name.empty() && area.name[0] == entry[0]) return &entry;
     } else if (area.name == entry) {
-      return true;
+      return &entry;
     }
   }
-  return false;
+  return nullptr;
 }
+
+namespace {
+
+// For every byte, the first group in GroupTable order (sorted by flag)
+// whose flag begins with it, or nullptr.
+std::array<const GroupRecord*, 256> GroupsByLetter(const RunState& run) {
+  std::array<const GroupRecord*, 256> groups{};
+  for (const auto& group : run.groupTable) {
+    if (group->flag.empty()) continue;
+    const GroupRecord*& slot =
+        groups[static_cast<unsigned char>(group->flag[0])];
+    if (!slot) slot = group.get();
+  }
+  return groups;
+}
+
+}  // namespace
 
 WrittenFile DecideWrittenFile(const RunState& run) {
   WrittenFile file;
   file.groupLetterMode = run.settings.groupLetterMode;
-  file.groups.reserve(run.groupTable.size());
-  for (const auto& group : run.groupTable) file.groups.push_back(group.get());
-  std::size_t divisionIndex = 0;
-  std::size_t openDivision = 0;  // 0: no division open
+  const std::array<const GroupRecord*, 256> groupOfLetter = GroupsByLetter(run);
+  // The group of the letter run that the current area belongs to, and
+  // whether its division is open yet.
+  const GroupRecord* group = nullptr;
+  bool divisionOpen = false;
   std::string_view previousName;
   for (const AreaRecord* area : run.areaTable) {
-    if (previousName.empty() || area->name.empty() ||
-        area->name[0] != previousName[0]) {
-      ++divisionIndex;
-    }
-    previousName = area->name;
-    const GroupRecord* group = divisionIndex <= run.groupTable.size()
-                                   ? run.groupTable[divisionIndex - 1].get()
-                                   : nullptr;
-    // A letter without a group has no access text and no division to go in.
-    if (!group || IsExcludedArea(*area, run.excludeTable)) {
-      file.skippedTags.push_back(area->tag);
+    if (area->name.empty()) {
+      // An area without a group word belongs to no letter run.
+      file.skipped.push_back({area, SkipReason::kMissingBase, {}});
       continue;
     }
-    if (openDivision != divisionIndex) {
+    if (previousName.empty() || area->name[0] != previousName[0]) {
+      group = groupOfLetter[static_cast<unsigned char>(area->name[0])];
+      divisionOpen = false;
+      if (!group) file.lettersWithoutGroup.push_back({area->name[0], 0});
+    }
+    previousName = area->name;
+    if (!group) {
+      ++file.lettersWithoutGroup.back().areas;
+      file.skipped.push_back({area, SkipReason::kLetterWithoutGroup, {}});
+      continue;
+    }
+    if (const std::string* entry = ExcludingEntry(*area, run.excludeTable)) {
+      file.skipped.push_back({area, SkipReason::kExcluded, *entry});
+      continue;
+    }
+    if (area->path == kAreaNotFound) {
+      file.skipped.push_back({area, SkipReason::kMissingBase, {}});
+      continue;
+    }
+    if (!divisionOpen) {
       if (!file.divisions.empty()) {
         file.divisions.back().endArea = file.areas.size();
       }
       file.divisions.push_back({group, file.areas.size(), 0});
-      openDivision = divisionIndex;
+      divisionOpen = true;
     }
     file.areas.push_back(area);
   }

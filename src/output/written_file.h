@@ -2,18 +2,21 @@
 #define TARVELO_OUTPUT_WRITTEN_FILE_H_
 
 // What a run writes, decided once from the sorted and numbered areas: the
-// divisions, the areas in each, and the areas that are skipped. The control
-// file and the fork's areas.toml are two renderings of one WrittenFile, so
-// they cannot disagree on which areas go where.
+// divisions, the areas in each, and the areas that are skipped with the
+// reason for each. The control file and the fork's areas.toml are two
+// renderings of one WrittenFile, so they cannot disagree on which areas go
+// where.
 //
 // Invariants: divisions follow one another in file order, each with at least
 // one area; division k holds areas[firstArea, endArea), and the ranges of
 // consecutive divisions meet. There is one division per letter (the first
-// byte of the areas' names) at most, so 256 at most. Every written area belongs
-// to the division of its own letter, whose group gives it its access, origin
-// and style.
+// byte of the areas' names) at most, so 256 at most, and each has the group
+// whose flag begins with that letter: every written area belongs to the
+// division of its own letter, whose group gives it its access, origin and
+// style. Every area of the run is either written or skipped, once.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,30 +31,53 @@ struct WrittenDivision {
   std::size_t endArea;
 };
 
+// Why an area is not written, in the order in which the reasons are
+// weighed: the first that holds is the area's.
+enum class SkipReason : std::uint8_t {
+  kLetterWithoutGroup,  // no GROUPFLAG begins with the letter of its name
+  kExcluded,            // an EXCLUDE value rules it out by name or letter
+  kMissingBase,         // its path is "[!]"; AreaRecord::missing says why
+};
+
+struct SkippedArea {
+  const AreaRecord* area;
+  SkipReason reason;
+  // The EXCLUDE value that rules the area out (kExcluded only).
+  std::string_view exclude;
+};
+
+// A run of areas (those whose names share their first character) that no
+// group's flag begins with: none of its areas is written.
+struct LetterWithoutGroup {
+  char letter;
+  std::size_t areas;
+};
+
 struct WrittenFile {
   std::vector<WrittenDivision> divisions;
   std::vector<const AreaRecord*> areas;
-  // Every group of the configuration, in the order that pairs them with
-  // the letters: the k-th letter takes the k-th group.
-  std::vector<const GroupRecord*> groups;
-  // The tags of the skipped areas, in file order: each gives the console
-  // line "<tag> Skipped !".
-  std::vector<std::string_view> skippedTags;
+  // The skipped areas, in file order.
+  std::vector<SkippedArea> skipped;
+  // The letters without a group, in file order.
+  std::vector<LetterWithoutGroup> lettersWithoutGroup;
   bool groupLetterMode = true;
 };
 
-// True when an entry of `excludeTable` rules the area out: an entry ending in
-// "*" by the name's first character, any other entry by the whole name; and
-// the empty entry behind the last value, which is always examined, rules out
-// every area whose path is "[!]" (not declared by the tosser).
-bool IsExcludedArea(const AreaRecord& area,
-                    const std::vector<std::string>& excludeTable);
+// The first entry of `excludeTable` that rules the area out by its name: an
+// entry ending in "*" by the name's first character, any other entry by the
+// whole name; nullptr when none does.
+const std::string* ExcludingEntry(const AreaRecord& area,
+                                  const std::vector<std::string>& excludeTable);
 
-// Decides what is written for the sorted and numbered areas of `run`. The
-// k-th change of letter (the names' first character), skipped areas
-// included, takes the k-th group of the sorted GroupTable. A division opens
-// at its letter's first written area. An excluded area, and one whose letter
-// has no group, is skipped. The result views the records of `run`.
+// Decides what is written for the sorted and numbered areas of `run`. Each
+// run of areas whose names share their first character is written in the
+// division of the first group, in the order of the sorted GroupTable, whose
+// flag begins with that character; a group that no run takes writes no
+// division. A division opens at its letter's first written area. An area
+// is skipped for the first of these that holds: no group's flag begins with
+// its letter, an EXCLUDE value rules it out, its path is "[!]". An area
+// without a name belongs to no run: it is skipped for its missing base. The
+// result views the records and the ExcludeTable of `run`.
 WrittenFile DecideWrittenFile(const RunState& run);
 
 // The words of `text`, as the BBS reads a line: only code 32 separates them.

@@ -19,6 +19,7 @@ const BuildProfile& ThisBuild() {
       .unixOptions = false,
       .programName = "tarvelo-dos",
       .warnsOfBareDrivePaths = false,
+      .tellsSkipReasons = false,
   };
   return profile;
 }

@@ -40,6 +40,9 @@ struct BuildProfile {
   // the BBS's compiler of its Unix ports crashes on it, where those of DOS
   // and OS/2 read a drive letter.
   bool warnsOfBareDrivePaths;
+  // A skipped area's console line tells why it is skipped
+  // ("<tag> Skipped ! (<reason>)"); otherwise it reads "<tag> Skipped !".
+  bool tellsSkipReasons;
 };
 
 const BuildProfile& ThisBuild();

@@ -19,6 +19,7 @@ BuildProfile FlatBuildProfile(const char* lineEnd, bool unixOptions,
       .unixOptions = unixOptions,
       .programName = programName,
       .warnsOfBareDrivePaths = false,
+      .tellsSkipReasons = false,
   };
 }
 

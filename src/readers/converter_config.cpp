@@ -1,25 +1,28 @@
 #include "readers/converter_config.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "model/bounded_text.h"
 #include "readers/keyword.h"
+#include "readers/keyword_slips.h"
 
 namespace tarvelo {
 namespace {
 
 // The group that the group keywords act on: the one the last GROUPFLAG line
 // created. Before the first GROUPFLAG there is none, and they do nothing.
-GroupRecord* CurrentGroup(RunState& run) {
-  return run.groupTable.empty() ? nullptr : run.groupTable.back().get();
-}
+GroupRecord& CurrentGroup(RunState& run) { return *run.groupTable.back(); }
 
 struct KeywordRule {
   const char* keyword;
-  // Called with the keyword's value when it is not empty.
+  // Called with the keyword's value when it is not empty (and, for a group
+  // keyword, when there is a current group).
   void (*apply)(RunState& run, std::string_view value);
   ValueEnd end = ValueEnd::kColumn79;
+  // Acts on the current group, and before the first GROUPFLAG on nothing.
+  bool actsOnGroup = false;
 };
 
 // In the order in which every line is tested: a GROUPFLAG creates its group
@@ -63,52 +66,159 @@ constexpr KeywordRule kKeywordRules[] = {
      }},
     {"DIVISIONACCESS",
      [](RunState& run, std::string_view value) {
-       if (GroupRecord* group = CurrentGroup(run)) {
-         StoreBounded(group->divisionAccess, value, kAccessTextMax);
-       }
-     }},
+       StoreBounded(CurrentGroup(run).divisionAccess, value, kAccessTextMax);
+     },
+     ValueEnd::kColumn79, true},
     {"GROUPACCESS",
      [](RunState& run, std::string_view value) {
-       if (GroupRecord* group = CurrentGroup(run)) {
-         StoreBounded(group->groupAccess, value, kAccessTextMax);
-         // The division takes the group's access until it has its own.
-         if (group->divisionAccess.empty()) {
-           StoreBounded(group->divisionAccess, value, kAccessTextMax);
-         }
+       GroupRecord& group = CurrentGroup(run);
+       StoreBounded(group.groupAccess, value, kAccessTextMax);
+       // The division takes the group's access until it has its own.
+       if (group.divisionAccess.empty()) {
+         StoreBounded(group.divisionAccess, value, kAccessTextMax);
        }
-     }},
+     },
+     ValueEnd::kColumn79, true},
     {"GROUPDESC",
      [](RunState& run, std::string_view value) {
-       if (GroupRecord* group = CurrentGroup(run)) {
-         StoreBounded(group->description, value, kGroupTextMax);
-       }
-     }},
+       StoreBounded(CurrentGroup(run).description, value, kGroupTextMax);
+     },
+     ValueEnd::kColumn79, true},
     {"ORIGIN",
      [](RunState& run, std::string_view value) {
-       if (GroupRecord* group = CurrentGroup(run)) {
-         StoreBounded(group->origin, value, kGroupTextMax);
-       }
-     }},
+       StoreBounded(CurrentGroup(run).origin, value, kGroupTextMax);
+     },
+     ValueEnd::kColumn79, true},
     {"EXTRASTYLE",
      [](RunState& run, std::string_view value) {
-       if (GroupRecord* group = CurrentGroup(run)) {
-         StoreBounded(group->extraStyle, value, kExtraStyleMax);
-       }
-     }},
+       StoreBounded(CurrentGroup(run).extraStyle, value, kExtraStyleMax);
+     },
+     ValueEnd::kColumn79, true},
 };
+
+constexpr std::size_t kKeywords = std::size(kKeywordRules);
+
+constexpr std::array<const char*, kKeywords> KeywordNames() {
+  std::array<const char*, kKeywords> names{};
+  for (std::size_t k = 0; k < kKeywords; ++k) {
+    names[k] = kKeywordRules[k].keyword;
+  }
+  return names;
+}
+
+// How one line was read: where each keyword stands in it (npos where it
+// does not) and which took effect.
+struct LineReading {
+  std::array<std::size_t, kKeywords> at;
+  std::array<bool, kKeywords> took{};
+};
+
+// The keywords that took effect on the line, in table order, as a sysop
+// reads a list: "EXCLUDE, ORIGIN and EXTRASTYLE".
+std::string KeywordList(const LineReading& reading) {
+  std::string list;
+  std::size_t left = 0;
+  for (bool took : reading.took) left += took ? 1 : 0;
+  for (std::size_t k = 0; k < kKeywords; ++k) {
+    if (!reading.took[k]) continue;
+    list += kKeywordRules[k].keyword;
+    --left;
+    if (left > 1) list += ", ";
+    if (left == 1) list += " and ";
+  }
+  return list;
+}
+
+// The warnings of one line: a first word that is a typing slip or two from
+// a keyword (unless a keyword stands in it: then that keyword is read), and
+// every keyword that takes effect from inside a longer word. Each
+// "Warning: <configName> line <number>: ...".
+void TellWhatTheLineMeant(std::string_view configName, std::size_t number,
+                          std::string_view line, const LineReading& reading,
+                          std::vector<std::string>& warnings) {
+  const std::string head = "Warning: " + std::string(configName) + " line " +
+                           std::to_string(number) + ": ";
+  const std::string_view word = FirstWord(line);
+  if (!word.empty()) {
+    const std::size_t first =
+        static_cast<std::size_t>(word.data() - line.data());
+    bool holdsKeyword = false;
+    for (std::size_t at : reading.at) {
+      if (at != std::string_view::npos && at >= first &&
+          at < first + word.size()) {
+        holdsKeyword = true;
+      }
+    }
+    static constexpr std::array<const char*, kKeywords> kNames = KeywordNames();
+    const char* meant = holdsKeyword ? nullptr : NearMissKeyword(word, kNames);
+    if (meant) {
+      const std::string sets = KeywordList(reading);
+      warnings.push_back(head + "\"" + std::string(word) +
+                         "\" is no keyword (" + meant + "?); the line sets " +
+                         (sets.empty() ? "nothing" : "only " + sets));
+    }
+  }
+  for (std::size_t k = 0; k < kKeywords; ++k) {
+    const std::string_view keyword = kKeywordRules[k].keyword;
+    if (!reading.took[k] ||
+        !StandsInsideWord(line, reading.at[k], keyword.size())) {
+      continue;
+    }
+    warnings.push_back(head + std::string(keyword) + " is read inside \"" +
+                       std::string(WordAround(line, reading.at[k])) + "\"");
+  }
+}
+
+// The inputs whose path, left empty, has them read from standard input.
+struct InputPath {
+  const char* keyword;
+  std::string RunSettings::*path;
+  const char* file;
+};
+
+constexpr InputPath kInputPaths[] = {
+    {"SQAVERWPATH", &RunSettings::areaListPath, "area list"},
+    {"SQUISHPATH", &RunSettings::squishConfigPath, "tosser's configuration"},
+};
+
+void TellInputsFromStandardInput(std::string_view configName,
+                                 const RunSettings& settings,
+                                 std::vector<std::string>& warnings) {
+  for (const InputPath& input : kInputPaths) {
+    if (!(settings.*input.path).empty()) continue;
+    warnings.push_back("Warning: " + std::string(configName) + ": no " +
+                       input.keyword + ": the " + input.file +
+                       " is read from standard input");
+  }
+}
 
 }  // namespace
 
-void ReadConverterConfig(LineSource& in, RunState& run) {
+std::vector<std::string> ReadConverterConfig(LineSource& in, RunState& run,
+                                             std::string_view configName) {
+  std::vector<std::string> warnings;
+  std::size_t number = 0;
   while (!AtEndOfInput(in)) {
     ReadInputLine(in, run.lineBuffer);
-    if (!run.lineBuffer.empty() && run.lineBuffer[0] == ';') continue;
-    for (const KeywordRule& rule : kKeywordRules) {
-      std::string value =
-          ExtractKeywordValue(rule.keyword, run.lineBuffer, rule.end);
-      if (!value.empty()) rule.apply(run, value);
+    ++number;
+    const std::string& line = run.lineBuffer;
+    if (!line.empty() && line[0] == ';') continue;
+    LineReading reading;
+    for (std::size_t k = 0; k < kKeywords; ++k) {
+      const KeywordRule& rule = kKeywordRules[k];
+      reading.at[k] = FindKeyword(rule.keyword, line);
+      if (reading.at[k] == std::string_view::npos) continue;
+      std::string value = ExtractKeywordValue(rule.keyword, line, rule.end);
+      if (value.empty() || (rule.actsOnGroup && run.groupTable.empty())) {
+        continue;
+      }
+      rule.apply(run, value);
+      reading.took[k] = true;
     }
+    TellWhatTheLineMeant(configName, number, line, reading, warnings);
   }
+  TellInputsFromStandardInput(configName, run.settings, warnings);
+  return warnings;
 }
 
 }  // namespace tarvelo

@@ -1,6 +1,10 @@
 #ifndef TARVELO_READERS_CONVERTER_CONFIG_H_
 #define TARVELO_READERS_CONVERTER_CONFIG_H_
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "model/run_state.h"
 #include "readers/line_reader.h"
 
@@ -13,8 +17,19 @@ namespace tarvelo {
 // all fourteen keywords, in a fixed order, each as ExtractKeywordValue finds
 // it; every keyword with a non-empty value takes effect, so one line can set
 // several things. Group keywords act on the group of the last GROUPFLAG line
-// and do nothing before the first one. Nothing is validated or reported.
-void ReadConverterConfig(LineSource& in, RunState& run);
+// and do nothing before the first one. Nothing is validated.
+//
+// Returns what the sysop may not have meant, as console lines for the file
+// `configName`, each beginning "Warning: ": in the order of the lines
+// (numbered as they are read, from 1), a first word that is one or two
+// typing slips from a keyword ("... line <n>: "<word>" is no keyword
+// (<KEYWORD>?); the line sets nothing") and a keyword that takes effect from
+// inside a longer word ("... line <n>: <KEYWORD> is read inside "<word>""),
+// then each of SQAVERWPATH and SQUISHPATH that the file leaves empty ("...:
+// no <KEYWORD>: the <file> is read from standard input"). They change
+// nothing that is read.
+std::vector<std::string> ReadConverterConfig(LineSource& in, RunState& run,
+                                             std::string_view configName);
 
 }  // namespace tarvelo
 

@@ -11,11 +11,16 @@ bool IsKeywordText(std::string_view text, std::string_view upperKeyword) {
   return EqualIgnoringCase(text, upperKeyword);
 }
 
+std::size_t FindKeyword(std::string_view keyword, std::string_view line) {
+  keyword = keyword.substr(0, kKeywordLineMax);
+  return UpperCaseText(line.substr(0, kKeywordLineMax)).find(keyword);
+}
+
 std::string ExtractKeywordValue(std::string_view keyword, std::string_view line,
                                 ValueEnd end) {
   keyword = keyword.substr(0, kKeywordLineMax);
   std::string_view head = line.substr(0, kKeywordLineMax);
-  std::size_t found = UpperCaseText(head).find(keyword);
+  std::size_t found = FindKeyword(keyword, line);
   if (found == std::string::npos) return {};
   // Positions count from 1; a value stops at the line's 79th character.
   std::size_t start = found + 1 + keyword.size();

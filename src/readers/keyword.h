@@ -1,6 +1,7 @@
 #ifndef TARVELO_READERS_KEYWORD_H_
 #define TARVELO_READERS_KEYWORD_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@ namespace tarvelo {
 // Whether `text` is `upperKeyword` (given in capitals) in any case of the
 // letters a to z: UpperCaseText(text) == upperKeyword, without the copy.
 bool IsKeywordText(std::string_view text, std::string_view upperKeyword);
+
+// Where `keyword` (given in capitals) first stands in the first 80
+// characters of `line`, in any case: its position (counted from 0), or
+// std::string_view::npos. ExtractKeywordValue reads the value behind it.
+std::size_t FindKeyword(std::string_view keyword, std::string_view line);
 
 // Where a value ends: at the line's 79th character, as every value does,
 // or at the line's end, for a path, which cut short would name another file.

@@ -3,8 +3,9 @@
 // file "inc.cfg" that it may include and the area file "tosser.bbs" that
 // its AreasBBS line may name. A run that ends early (a file not found, an
 // Include of a file being read) must end so on three threads too.
-// Besides the sanitizers' findings it checks what the BBS relies on: the
-// header comes first, divisions and area blocks always pair up, and the same
+// Besides the sanitizers' findings it checks what the BBS relies on: every
+// area is written in its own letter's group or skipped, the header comes
+// first, divisions and area blocks always pair up, and the same
 // run written as the fork's areas.toml is TOML (read by a real parser) with
 // as many divisions and areas as the control file; and that the same run on
 // three threads, every phase cut into pieces, gives the same bytes.
@@ -79,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (threaded.failure != outcome.failure) std::abort();
   if (outcome.failure >= 0) return 0;
   const tarvelo::InMemoryRunResult& result = outcome.result;
+  if (!result.decidedByLetter) std::abort();
   const std::string& out = result.controlFile;
   if (out.rfind("% This list was created by TARVELO ", 0) != 0) std::abort();
   if (Count(out, "\r\nMsgDivisionBegin ") !=

@@ -1,10 +1,12 @@
 #include "support/in_memory_run.h"
 
+#include "driver/skip_report.h"
 #include "model/run_state.h"
 #include "output/ordering.h"
 #include "output/written_check.h"
 #include "output/written_file.h"
 #include "output/written_output.h"
+#include "platform/build_profile.h"
 #include "readers/area_list.h"
 #include "readers/converter_config.h"
 #include "readers/tosser/squish_config.h"
@@ -19,7 +21,10 @@ InMemoryRunResult RunInMemory(
   InMemoryRunResult result;
   RunState run;
   LineSource configIn = LineSourceFromText(config);
-  ReadConverterConfig(configIn, run);
+  for (const std::string& line :
+       ReadConverterConfig(configIn, run, "tarvelo.cfg")) {
+    result.console += line + "\n";
+  }
   SortGroups(run);
   ReadAreaList(areaList, run);
   MarkAreasNotFound(run);
@@ -28,8 +33,18 @@ InMemoryRunResult RunInMemory(
   std::string warning = NumberAreas(run);
   if (!warning.empty()) result.console += warning + "\n";
   WrittenFile written = DecideWrittenFile(run);
-  for (std::string_view tag : written.skippedTags) {
-    result.console += std::string(tag) + " Skipped !\n";
+  result.decidedByLetter =
+      written.areas.size() + written.skipped.size() == run.areaTable.size();
+  for (const WrittenDivision& division : written.divisions) {
+    for (std::size_t a = division.firstArea; a < division.endArea; ++a) {
+      if (written.areas[a]->name[0] != division.group->flag[0]) {
+        result.decidedByLetter = false;
+      }
+    }
+  }
+  for (const std::string& line :
+       SkipReportLines(written, ThisBuild().tellsSkipReasons)) {
+    result.console += line + "\n";
   }
   // Both forms written and checked as a run writes them.
   OutputSink sink{

@@ -10,9 +10,14 @@ namespace tarvelo {
 struct InMemoryRunResult {
   std::string controlFile;
   std::string areasToml;  // the same run written as the fork's areas.toml
-  std::string console;    // the warning and skipped-area lines, LF-separated
+  // The configuration's, the numbering's and the skip report's lines, as
+  // the build's run prints them, each followed by LF.
+  std::string console;
   // What the check says of the control file, then of the areas.toml.
   std::string warnings;
+  // Whether every area is written or skipped, once, and every written area
+  // stands in the division of a group whose flag begins with its letter.
+  bool decidedByLetter = false;
 };
 
 // Runs every phase after the opens, in the driver's order, on three texts

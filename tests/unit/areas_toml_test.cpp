@@ -167,7 +167,7 @@ TEST(AreasTomlTest, EveryExpectedCaseFileEndsWithItsControlFile) {
     std::string config = slurp(input / configName);
     RunState settings;
     LineSource configIn = LineSourceFromText(config);
-    ReadConverterConfig(configIn, settings);
+    ReadConverterConfig(configIn, settings, configName);
     InMemoryRunResult run =
         RunInMemory(config, slurp(input / settings.settings.areaListPath),
                     slurp(input / settings.settings.squishConfigPath));

@@ -12,7 +12,7 @@ namespace {
 RunState ReadConfig(const std::string& text) {
   RunState run;
   LineSource in = LineSourceFromText(text);
-  ReadConverterConfig(in, run);
+  ReadConverterConfig(in, run, "tarvelo.cfg");
   return run;
 }
 
@@ -163,6 +163,96 @@ TEST(ConverterConfigTest, TablesKeepEveryEntry) {
   EXPECT_EQ(run.accessLevelCount, 60);
   EXPECT_EQ(run.groupCount, 2100);
   EXPECT_EQ(run.groupTable.size(), 2100u);
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST(ConverterConfigTest, TellsWhatTheFileHoldsButDoesNotSet) {
+  // Lines 1 and 2 give both paths; the case's lines are 3 and on.
+  const std::string paths = "SQAVERWPATH areas.bbs\r\nSQUISHPATH sq.cfg\r\n";
+  const std::string at3 = "Warning: tarvelo.cfg line 3: ";
+  const std::string at4 = "Warning: tarvelo.cfg line 4: ";
+  struct Case {
+    std::string lines;
+    std::string warnings;
+  };
+  const Case cases[] = {
+      {"SQUISHPAHT sq.cfg\r\n",
+       at3 + "\"SQUISHPAHT\" is no keyword (SQUISHPATH?); the line sets "
+             "nothing\n"},
+      {"   SquishPaht sq.cfg\r\n",
+       at3 + "\"SquishPaht\" is no keyword (SQUISHPATH?); the line sets "
+             "nothing\n"},
+      // Remarks, text and keywords as they should stand stay silent.
+      {"; SQUISHPAHT sq.cfg\r\n", ""},
+      {"Where the other files are\r\n", ""},
+      {"MSGAREACTL=D:\\OUT.CTL\r\n", ""},
+      {"GROUPFLAG A\r\nGROUPDESC Fido ORIGIN Box\r\n", ""},
+      // A keyword that takes effect from inside a word.
+      {"GROUPFLAG A\r\nGROUPDESC OriginNet\r\n",
+       at4 + "ORIGIN is read inside \"OriginNet\"\n"},
+      {"GROUPDESC Excluded areas\r\n",
+       at3 + "EXCLUDE is read inside \"Excluded\"\n"},
+      {"GROUPFLAG A\r\nGROUPDESCX Fido\r\n",
+       at4 + "GROUPDESC is read inside \"GROUPDESCX\"\n"},
+      // One that sets nothing: an empty value, or no group yet.
+      {"GROUPFLAG A\r\nGROUPDESC ZORIGIN\r\n", ""},
+      {"GROUPDESC OriginNet\r\n", ""},
+      // A mistyped first word on a line that still sets something.
+      {"GROUPFLAG A\r\nGROUPDESK Fido ORIGIN Box\r\n",
+       at4 + "\"GROUPDESK\" is no keyword (GROUPDESC?); the line sets only "
+             "ORIGIN\n"},
+      {"GROUPFLAG A\r\nGROUPDESK Excluded ORIGIN Box\r\n",
+       at4 +
+           "\"GROUPDESK\" is no keyword (GROUPDESC?); the line sets only "
+           "EXCLUDE and ORIGIN\n" +
+           at4 + "EXCLUDE is read inside \"Excluded\"\n"},
+      // Lines are counted as they are read: LF and CR end a line too, and
+      // a line longer than 255 characters is one line.
+      {std::string(300, 'x') + "\nx\rSQUISHPAHT x\r\n",
+       "Warning: tarvelo.cfg line 5: \"SQUISHPAHT\" is no keyword "
+       "(SQUISHPATH?); the line sets nothing\n"},
+  };
+  for (const Case& c : cases) {
+    RunState run;
+    LineSource in = LineSourceFromText(paths + c.lines);
+    EXPECT_EQ(Joined(ReadConverterConfig(in, run, "tarvelo.cfg")), c.warnings)
+        << c.lines;
+  }
+}
+
+TEST(ConverterConfigTest, TellsOfEachInputReadFromStandardInput) {
+  const std::string noList =
+      "Warning: tarvelo.cfg: no SQAVERWPATH: the area list is read from "
+      "standard input\n";
+  const std::string noTosser =
+      "Warning: tarvelo.cfg: no SQUISHPATH: the tosser's configuration is "
+      "read from standard input\n";
+  struct Case {
+    const char* lines;
+    std::string warnings;
+  };
+  const Case cases[] = {
+      {"", noList + noTosser},
+      {"SQUISHPATH sq.cfg\r\n", noList},
+      {"SQAVERWPATH areas.bbs\r\nSQUISHPATH\r\n", noTosser},
+      {"SQAVERWPATH areas.bbs\r\nSQUISHPATH sq.cfg\r\n", ""},
+      // After the lines' own warnings.
+      {"SQUISHPAHT sq.cfg\r\nSQAVERWPATH areas.bbs\r\n",
+       "Warning: tarvelo.cfg line 1: \"SQUISHPAHT\" is no keyword "
+       "(SQUISHPATH?); the line sets nothing\n" +
+           noTosser},
+  };
+  for (const Case& c : cases) {
+    RunState run;
+    LineSource in = LineSourceFromText(c.lines);
+    EXPECT_EQ(Joined(ReadConverterConfig(in, run, "tarvelo.cfg")), c.warnings)
+        << c.lines;
+  }
 }
 
 TEST(RaiseCounterTest, ACountBeyondTheLimitIsOutOfMemory) {

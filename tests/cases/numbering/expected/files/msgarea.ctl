@@ -161,103 +161,103 @@ MsgDivisionEnd
 
 
 
-MsgDivisionBegin DivisionAB AcsAB . DivisionAB
+MsgDivisionBegin DivisionB AcsB . DivisionB
 
 Msgarea B01
-        ACS       AcsAB
+        ACS       AcsB
         Desc      Area 1 of B
         Path      C:\MSG\B1
-        Origin    2:240/1 2:240/1 Origin of AB
+        Origin    2:240/1 2:240/1 Origin of B
         Tag       B.AREA1
         Style     Squish Echo Pub 
 End Msgarea
 
 Msgarea B02
-        ACS       AcsAB
+        ACS       AcsB
         Desc      Area 2 of B
         Path      C:\MSG\B2
-        Origin    2:240/1 2:240/1 Origin of AB
+        Origin    2:240/1 2:240/1 Origin of B
         Tag       B.AREA2
         Style     Squish Echo Pub 
 End Msgarea
 
 Msgarea B03
-        ACS       AcsAB
+        ACS       AcsB
         Desc      Area 3 of B
         Path      C:\MSG\B3
-        Origin    2:240/1 2:240/1 Origin of AB
+        Origin    2:240/1 2:240/1 Origin of B
         Tag       B.AREA3
         Style     Squish Echo Pub 
 End Msgarea
 
 Msgarea B04
-        ACS       AcsAB
+        ACS       AcsB
         Desc      Area 4 of B
         Path      C:\MSG\B4
-        Origin    2:240/1 2:240/1 Origin of AB
+        Origin    2:240/1 2:240/1 Origin of B
         Tag       B.AREA4
         Style     Squish Echo Pub 
 End Msgarea
 
 Msgarea B05
-        ACS       AcsAB
+        ACS       AcsB
         Desc      Area 5 of B
         Path      C:\MSG\B5
-        Origin    2:240/1 2:240/1 Origin of AB
+        Origin    2:240/1 2:240/1 Origin of B
         Tag       B.AREA5
         Style     Squish Echo Pub 
 End Msgarea
 
 Msgarea B06
-        ACS       AcsAB
+        ACS       AcsB
         Desc      Area 6 of B
         Path      C:\MSG\B6
-        Origin    2:240/1 2:240/1 Origin of AB
+        Origin    2:240/1 2:240/1 Origin of B
         Tag       B.AREA6
         Style     Squish Echo Pub 
 End Msgarea
 
 Msgarea B07
-        ACS       AcsAB
+        ACS       AcsB
         Desc      Area 7 of B
         Path      C:\MSG\B7
-        Origin    2:240/1 2:240/1 Origin of AB
+        Origin    2:240/1 2:240/1 Origin of B
         Tag       B.AREA7
         Style     Squish Echo Pub 
 End Msgarea
 
 Msgarea B08
-        ACS       AcsAB
+        ACS       AcsB
         Desc      Area 8 of B
         Path      C:\MSG\B8
-        Origin    2:240/1 2:240/1 Origin of AB
+        Origin    2:240/1 2:240/1 Origin of B
         Tag       B.AREA8
         Style     Squish Echo Pub 
 End Msgarea
 
 Msgarea B09
-        ACS       AcsAB
+        ACS       AcsB
         Desc      Area 9 of B
         Path      C:\MSG\B9
-        Origin    2:240/1 2:240/1 Origin of AB
+        Origin    2:240/1 2:240/1 Origin of B
         Tag       B.AREA9
         Style     Squish Echo Pub 
 End Msgarea
 
 Msgarea B10
-        ACS       AcsAB
+        ACS       AcsB
         Desc      Area 10 of B
         Path      C:\MSG\B10
-        Origin    2:240/1 2:240/1 Origin of AB
+        Origin    2:240/1 2:240/1 Origin of B
         Tag       B.AREA10
         Style     Squish Echo Pub 
 End Msgarea
 
 Msgarea B11
-        ACS       AcsAB
+        ACS       AcsB
         Desc      Area 11 of B
         Path      C:\MSG\B11
-        Origin    2:240/1 2:240/1 Origin of AB
+        Origin    2:240/1 2:240/1 Origin of B
         Tag       B.AREA11
         Style     Squish Echo Pub 
 End Msgarea

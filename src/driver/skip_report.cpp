@@ -1,0 +1,59 @@
+#include "driver/skip_report.h"
+
+namespace tarvelo {
+
+std::string_view MissingBaseReason(MissingBase missing) {
+  switch (missing) {
+    case MissingBase::kNotDeclared:
+      return "not in the tosser's configuration";
+    case MissingBase::kPassThrough:
+      return "pass-through";
+    case MissingBase::kTagOfEarlierArea:
+      return "its tag is an earlier area's";
+    case MissingBase::kNoGroup:
+      return "no group (-g)";
+    case MissingBase::kJamBase:
+      return "a JAM base, which the BBS cannot read";
+  }
+  return "not in the tosser's configuration";
+}
+
+std::string SkipReasonText(const SkippedArea& skipped) {
+  switch (skipped.reason) {
+    case SkipReason::kLetterWithoutGroup:
+      return "no GROUPFLAG for letter " + std::string(1, skipped.area->name[0]);
+    case SkipReason::kExcluded:
+      return "excluded by EXCLUDE " + std::string(skipped.exclude);
+    case SkipReason::kMissingBase:
+      break;
+  }
+  return std::string(MissingBaseReason(skipped.area->missing));
+}
+
+std::string SkippedAreaLine(const SkippedArea& skipped, bool withReason) {
+  std::string line(skipped.area->tag);
+  line += " Skipped !";
+  if (withReason) line += " (" + SkipReasonText(skipped) + ")";
+  return line;
+}
+
+std::string LetterWithoutGroupLine(const LetterWithoutGroup& letter) {
+  const std::string text(1, letter.letter);
+  return "Warning: " + text + ": no GROUPFLAG begins with \"" + text +
+         "\": its " + std::to_string(letter.areas) + " areas are not written";
+}
+
+std::vector<std::string> SkipReportLines(const WrittenFile& file,
+                                         bool withReasons) {
+  std::vector<std::string> lines;
+  lines.reserve(file.lettersWithoutGroup.size() + file.skipped.size());
+  for (const LetterWithoutGroup& letter : file.lettersWithoutGroup) {
+    lines.push_back(LetterWithoutGroupLine(letter));
+  }
+  for (const SkippedArea& skipped : file.skipped) {
+    lines.push_back(SkippedAreaLine(skipped, withReasons));
+  }
+  return lines;
+}
+
+}  // namespace tarvelo

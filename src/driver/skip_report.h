@@ -1,0 +1,40 @@
+#ifndef TARVELO_DRIVER_SKIP_REPORT_H_
+#define TARVELO_DRIVER_SKIP_REPORT_H_
+
+// The console lines of what a run does not write: one warning per letter
+// that no group takes, then one line per skipped area. Scripts read these
+// lines from the logs of nightly runs, so their texts stay as they are.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/run_state.h"
+#include "output/written_file.h"
+
+namespace tarvelo {
+
+// Why the readers of the tosser's files left an area without a message
+// base, in the words of a skipped area's line.
+std::string_view MissingBaseReason(MissingBase missing);
+
+// The reason a skipped area's line gives: "excluded by EXCLUDE <value>",
+// "no GROUPFLAG for letter <letter>", or MissingBaseReason.
+std::string SkipReasonText(const SkippedArea& skipped);
+
+// "<tag> Skipped !", and with `withReason` " (<reason>)" behind it.
+std::string SkippedAreaLine(const SkippedArea& skipped, bool withReason);
+
+// "Warning: <letter>: no GROUPFLAG begins with "<letter>": its <n> areas
+// are not written".
+std::string LetterWithoutGroupLine(const LetterWithoutGroup& letter);
+
+// The lines of `file`: its letters without group, then its skipped areas,
+// each in file order; a skipped area's line tells its reason when
+// `withReasons` is set (ThisBuild().tellsSkipReasons in a run).
+std::vector<std::string> SkipReportLines(const WrittenFile& file,
+                                         bool withReasons);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_DRIVER_SKIP_REPORT_H_

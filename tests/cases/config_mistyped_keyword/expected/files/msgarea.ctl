@@ -1,0 +1,1 @@
+% This list was created by TARVELO @VERSION@ - echomail area list converter

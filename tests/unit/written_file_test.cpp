@@ -1,0 +1,155 @@
+#include "output/written_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvelo {
+namespace {
+
+// An area as the decision sees it: sorted and numbered.
+struct AreaSpec {
+  std::string name;
+  std::string path = "/msg/x";
+  MissingBase missing = MissingBase::kNotDeclared;
+};
+
+struct DecisionCase {
+  const char* what;
+  std::vector<std::string> flags;  // in GroupTable order, sorted by flag
+  std::vector<AreaSpec> areas;     // in AreaTable order, sorted by name
+  std::vector<std::string> excludes;
+  // Each division as "<group flag>:<area names>", then each skipped area as
+  // "-<name>:<reason>", then each letter without group as "!<letter><n>".
+  std::string decided;
+};
+
+std::string Decided(const WrittenFile& file) {
+  std::string text;
+  for (const WrittenDivision& division : file.divisions) {
+    text += division.group->flag + ":";
+    for (std::size_t a = division.firstArea; a < division.endArea; ++a) {
+      text += std::string(file.areas[a]->name) +
+              (a + 1 < division.endArea ? "," : " ");
+    }
+  }
+  for (const SkippedArea& skipped : file.skipped) {
+    text += "-" + std::string(skipped.area->name) + ":";
+    switch (skipped.reason) {
+      case SkipReason::kLetterWithoutGroup:
+        text += "letter ";
+        break;
+      case SkipReason::kExcluded:
+        text += "EXCLUDE " + std::string(skipped.exclude) + " ";
+        break;
+      case SkipReason::kMissingBase:
+        text += "missing ";
+        break;
+    }
+  }
+  for (const LetterWithoutGroup& letter : file.lettersWithoutGroup) {
+    text += "!" + std::string(1, letter.letter) + std::to_string(letter.areas) +
+            " ";
+  }
+  if (!text.empty()) text.pop_back();
+  return text;
+}
+
+TEST(DecideWrittenFileTest, FindsEachLettersGroupByItsFlag) {
+  const std::string kNone = kAreaNotFound;
+  const DecisionCase cases[] = {
+      {"every letter its group",
+       {"A", "B"},
+       {{"A01"}, {"A02"}, {"B01"}},
+       {},
+       "A:A01,A02 B:B01"},
+      {"a letter without group between two configured ones",
+       {"F", "L"},
+       {{"F01"}, {"G01"}, {"G02"}, {"L01"}},
+       {},
+       "F:F01 L:L01 -G01:letter -G02:letter !G2"},
+      {"a group set up before its first area",
+       {"A", "F", "L"},
+       {{"F01"}, {"L01"}},
+       {},
+       "F:F01 L:L01"},
+      {"two groups of one first character: the first in flag order",
+       {"AB", "AX"},
+       {{"A01"}, {"AB01"}, {"AC01"}},
+       {},
+       "AB:A01,AB01,AC01"},
+      {"more letters than groups",
+       {"A"},
+       {{"A01"}, {"B01"}},
+       {},
+       "A:A01 -B01:letter !B1"},
+      {"no groups at all",
+       {},
+       {{"A01"}, {"B01"}, {"B02"}},
+       {},
+       "-A01:letter -B01:letter -B02:letter !A1 !B2"},
+      {"a letter above 127",
+       {"\xe4x"},
+       {{"\xe4"
+         "01"}},
+       {},
+       "\xe4x:\xe4"
+       "01"},
+      {"a division opens at its first written area",
+       {"A", "B"},
+       {{"A01", kNone}, {"A02"}, {"B01", kNone}},
+       {},
+       "A:A02 -A01:missing -B01:missing"},
+      {"a letter without group comes first, EXCLUDE and the base after",
+       {"A"},
+       {{"C01", kNone}},
+       {"C*"},
+       "-C01:letter !C1"},
+      {"the first EXCLUDE entry that rules the area out",
+       {"B"},
+       {{"B01"}, {"B02"}},
+       {"X*", "B01", "B0*"},
+       "-B01:EXCLUDE B01 -B02:EXCLUDE B0*"},
+      {"the letter's entry before the name's when it stands first",
+       {"B"},
+       {{"B01"}},
+       {"B*", "B01"},
+       "-B01:EXCLUDE B*"},
+      {"EXCLUDE before the missing base",
+       {"A"},
+       {{"A01", kNone}},
+       {"A01"},
+       "-A01:EXCLUDE A01"},
+      {"an area without a name is in no run",
+       {"A"},
+       {{"", kNone, MissingBase::kNoGroup}, {"A01"}},
+       {"*"},
+       "A:A01 -:missing"},
+      {"only areas without a name",
+       {},
+       {{"", kNone, MissingBase::kNoGroup}},
+       {},
+       "-:missing"},
+  };
+  for (const DecisionCase& c : cases) {
+    RunState run;
+    for (const std::string& flag : c.flags) AppendGroupRecord(run, flag);
+    for (const AreaSpec& spec : c.areas) {
+      AreaRecord& area = AppendAreaRecord(run);
+      area.name = spec.name;
+      area.tag = spec.name;
+      area.path = spec.path;
+      area.missing = spec.missing;
+    }
+    for (const std::string& value : c.excludes) AppendExclude(run, value);
+    const WrittenFile file = DecideWrittenFile(run);
+    EXPECT_EQ(Decided(file), c.decided) << c.what;
+    // Every area is written or skipped, once.
+    EXPECT_EQ(file.areas.size() + file.skipped.size(), c.areas.size())
+        << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tarvelo
