@@ -62,7 +62,11 @@ int WriteOutputPhase(const RunState& run, bool checkOnly) {
   }
 
   std::optional<OutputFile> file;
-  if (!checkOnly) file = CreateOutputFile(path);
+  if (checkOnly) {
+    TryOutputFile(path);
+  } else {
+    file = CreateOutputFile(path);
+  }
   for (std::string_view tag : written.skippedTags) {
     WriteConsoleLine(std::string(tag) + " Skipped !");
   }
