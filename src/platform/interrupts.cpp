@@ -146,6 +146,11 @@ struct sigaction Handle(int signal, struct sigaction action) {
 }  // namespace
 
 void InstallInterruptHandling() {
+  // Once: a second time would take the program's own handlers for those
+  // the faults had before.
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
   breakEndsWith255 = ThisBuild().breakEndsWith255;
   std::string report =
       RuntimeErrorReportText(kDiskReadError, FailurePoint::kReadInput) +
