@@ -96,7 +96,7 @@ int readErrorReportStream = STDERR_FILENO;
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
   ::sigaction(signal, &action, nullptr);
-  ::raise(signal);
+  (void)::raise(signal);
   sigset_t only;
   sigemptyset(&only);
   sigaddset(&only, signal);
@@ -120,7 +120,7 @@ void OnFault(int signal, siginfo_t* info, void*) {
   }
   // A fault of an instruction comes again when the instruction runs again,
   // once this returns; one that was sent (or raised by abort) is sent again.
-  if (info->si_code <= 0 || info->si_code == SI_KERNEL) ::raise(signal);
+  if (info->si_code <= 0 || info->si_code == SI_KERNEL) (void)::raise(signal);
   errno = savedErrno;
 }
 

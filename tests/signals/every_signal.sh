@@ -48,6 +48,8 @@ signals=(HUP INT QUIT TERM USR1 USR2 ALRM VTALRM PROF XCPU IO PWR STKFLT
 # A sanitizer reports a fault of the code itself, with a status of its own.
 [ -n "${TARVELO_SANITIZED:-}" ] || signals+=(SEGV ILL FPE ABRT TRAP SYS)
 
+# LeakSanitizer cannot look at a process that strace traces.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 failed=0
 for form in temporary in-place; do
   for signal in "${signals[@]}"; do
