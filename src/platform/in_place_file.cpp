@@ -66,23 +66,23 @@ void FinishInPlace(int fd) {
   ForgetPendingInPlace();
 }
 
-void WriteTemporaryInPlace(OutputFile& file) {
-  int from = ::open(file.temporary.c_str(), O_RDONLY | O_CLOEXEC);
-  if (from < 0) throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+void WriteTemporaryInPlace(OutputFile& file, int temporaryFd) {
+  const int from = temporaryFd;
   int to = -1;
   if (int code = OpenInPlace(file.target, to)) {
     ::close(from);
     throw FileError(code);
   }
   auto piece = std::make_unique_for_overwrite<char[]>(kCopyPiece);
-  for (;;) {
-    ssize_t got = ::read(from, piece.get(), kCopyPiece);
+  for (off_t at = 0;;) {
+    ssize_t got = ::pread(from, piece.get(), kCopyPiece, at);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       ::close(from);
       throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
     }
     if (got == 0) break;
+    at += got;
     if (!WriteInPlace(to, piece.get(), static_cast<std::size_t>(got))) {
       ::close(from);
       throw RuntimeError(kDiskWriteError, FailurePoint::kWriteControlFile);

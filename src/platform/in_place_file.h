@@ -26,12 +26,12 @@ int OpenInPlace(const std::string& target, int& fd);
 // failure ends the run with 101 and leaves the undo pending.
 void FinishInPlace(int fd);
 
-// Writes the complete new file `file.temporary` in place over
-// `file.target`, then removes the temporary, with a note that says so.
-// Fails like OpenInPlace (as a file error), or ends the run with 101 (100
-// when the temporary cannot be read back); the undo of both is left
-// pending.
-void WriteTemporaryInPlace(OutputFile& file);
+// Writes the complete new file `file.temporary`, open for reading as
+// `temporaryFd` (which this closes), in place over `file.target`, then
+// removes the temporary, with a note that says so. Fails like OpenInPlace
+// (as a file error), or ends the run with 101 (100 when the temporary
+// cannot be read back); the undo of both is left pending.
+void WriteTemporaryInPlace(OutputFile& file, int temporaryFd);
 
 }  // namespace tarvelo
 

@@ -225,7 +225,11 @@ void CloseFileForWriting(OutputFile& file) {
     ::close(fd);
     throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
   }
+  // Kept to read the new bytes back should the rename be refused: the
+  // temporary's own mode need not let its owner read it.
+  const int readBack = replaced ? ::dup(fd) : -1;
   if (::close(fd) != 0 && errno != EINTR) {
+    if (readBack >= 0) ::close(readBack);
     throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
   }
   if (!replaced) return;
@@ -237,17 +241,22 @@ void CloseFileForWriting(OutputFile& file) {
   const int err = errno;
   if (renamed) ForgetPendingTemporary();
   ReleaseInterrupts(held);
-  if (renamed) {
-    SyncDirectory(file);
+  // A sticky directory that lets only the file's owner replace it (EPERM),
+  // a file mounted on its own (EBUSY) or on another mount (EXDEV): the old
+  // file stays where it is and takes the new bytes.
+  const bool refused =
+      !renamed && (err == EPERM || err == EBUSY || err == EXDEV);
+  if (refused && readBack >= 0) {
+    // What the temporary was given of the old file does not matter.
+    file.notes.resize(notesBefore);
+    WriteTemporaryInPlace(file, readBack);
     return;
   }
-  if (err != EPERM && err != EBUSY && err != EXDEV) {
+  if (readBack >= 0) ::close(readBack);
+  if (!renamed) {
     throw RuntimeError(kDiskWriteError, FailurePoint::kReplaceControlFile);
   }
-  // The old file stays where it is; what the temporary was given of it
-  // does not matter.
-  file.notes.resize(notesBefore);
-  WriteTemporaryInPlace(file);
+  SyncDirectory(file);
 }
 
 void DiscardPendingOutput() {
