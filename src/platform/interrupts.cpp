@@ -17,9 +17,9 @@
 //   file that cannot take its bytes ends the run as a full disk does (101,
 //   undone).
 // A signal that is ignored when the run starts (nohup, a background job of
-// a script) stays ignored. SIGKILL cannot be caught: it leaves a temporary
-// file beside the old one, or a file written in place cut where the new
-// bytes had reached.
+// a script) stays ignored. SIGKILL cannot be caught: it leaves the
+// temporary file beside the untouched old one, or a file written in place
+// with the new bytes over its start as far as they had come.
 //
 // Which threads take them. The interrupts reach the run's own thread (the
 // one that called InstallInterruptHandling) and no other: every other
