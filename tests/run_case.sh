@@ -13,10 +13,13 @@
 #                      (EXE names the executable, BUILD the build)
 #   verified           the files, one per line, that verify.sh checks itself
 #                      (an output too large to keep, held to another run's)
+#   variants           one word per line: the case is run once for each, with
+#                      CASE_VARIANT set to it (a table of faults alike)
 #   expected/          stderr, stdout, exit, and files/ with every file the
 #                      run must leave (compared byte for byte)
 #   expected_BUILD/    the same, for what one build does differently (dos,
 #                      os2, unix; unix falls back on os2, with LF line ends)
+#   expected_VARIANT/  stderr, stdout or exit of one variant, before all others
 # Files the run leaves behind that expected/files does not name fail the case,
 # and so does a file the run finds (from input/ or made by setup.sh) that it
 # changes or removes, unless expected/files or verified names it.
@@ -72,9 +75,12 @@ code=$?
 like=$build
 [ "$build" = unix ] && like=os2
 
-# The expected file for NAME: the build's own when there is one.
+# The expected file for NAME: the variant's or the build's own when there
+# is one.
 expected() {
-  if [ -e "$case_dir/expected_$build/$1" ]; then echo "$case_dir/expected_$build/$1"
+  if [ -n "${CASE_VARIANT:-}" ] && [ -e "$case_dir/expected_$CASE_VARIANT/$1" ]; then
+    echo "$case_dir/expected_$CASE_VARIANT/$1"
+  elif [ -e "$case_dir/expected_$build/$1" ]; then echo "$case_dir/expected_$build/$1"
   elif [ -e "$case_dir/expected_$like/$1" ]; then echo "$case_dir/expected_$like/$1"
   elif [ -e "$case_dir/expected/$1" ]; then echo "$case_dir/expected/$1"
   fi

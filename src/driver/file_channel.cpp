@@ -1,6 +1,7 @@
 #include "driver/file_channel.h"
 
 #include <memory>
+#include <vector>
 
 #include "model/run_error.h"
 #include "platform/build_profile.h"
@@ -44,6 +45,13 @@ OutputFile CreateOutputFile(const std::string& path) {
   if (int code = CreateFileForWriting(path, file)) throw FileError(code);
   WriteNotes(file);
   return file;
+}
+
+void TryOutputFile(const std::string& path) {
+  CheckPathLength(path);
+  std::vector<std::string> notes;
+  if (int code = TryFileForWriting(path, notes)) throw FileError(code);
+  for (const std::string& note : notes) WriteConsoleLine("Warning: " + note);
 }
 
 void CloseOutputFile(OutputFile& file) {

@@ -21,6 +21,11 @@ InputFile OpenInputFile(const std::string& path);
 // it is written in place) follows as "Warning: " lines.
 OutputFile CreateOutputFile(const std::string& path);
 
+// What --check does in place of CreateOutputFile: tries what the creation
+// would try first, leaves nothing behind, and fails and warns as the
+// creation would.
+void TryOutputFile(const std::string& path);
+
 // Closes the control file and puts it in place, then writes the "Warning: "
 // lines of what the replace could not keep or make durable.
 void CloseOutputFile(OutputFile& file);

@@ -63,7 +63,11 @@ int WriteOutputPhase(const RunState& run, bool checkOnly) {
   }
 
   std::optional<OutputFile> file;
-  if (!checkOnly) file = CreateOutputFile(path);
+  if (checkOnly) {
+    TryOutputFile(path);
+  } else {
+    file = CreateOutputFile(path);
+  }
   WriteConsoleLines(SkipReportLines(written, ThisBuild().tellsSkipReasons));
   const WrittenForm form =
       toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile;

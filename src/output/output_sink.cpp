@@ -50,7 +50,7 @@ void RenderInOrder(
         }
       };
       try {
-        writer = std::thread(write);
+        writer = StartHelperThread(write);
       } catch (...) {
         // No thread to be had (no process or memory left for one): the
         // group is written before the next is rendered.

@@ -1,25 +1,30 @@
 #ifndef TARVELO_PLATFORM_INTERRUPTS_H_
 #define TARVELO_PLATFORM_INTERRUPTS_H_
 
-// What Ctrl-Break, the termination signals, a closed console and the faults
-// of a mapped input do to a run: whatever ends it, the sysop's previous
-// control file stays as it was and no temporary file is left.
+// What a signal does to a run: whatever ends it, the sysop's previous
+// control file stays as it was and no temporary file is left. The rules
+// (which signals, which threads take them, what a handler may touch, how a
+// second signal waits for an undo) are written at the top of
+// interrupts.cpp.
 
 #include <signal.h>
 
 namespace tarvelo {
 
-// Sets up what Ctrl-Break and the other interrupts (SIGINT, SIGTERM,
-// SIGHUP, SIGQUIT) do: what is pending of the control file is undone
-// first; then the DOS build ends with 255 on Ctrl-Break, and otherwise the
-// signal ends the process as usual. A mapped input that cannot be read ends
-// the run with the report of a read error (100). A console that takes no
-// more text (SIGPIPE) and a file size limit (SIGXFSZ) make writes fail
-// instead of killing the run.
+// Sets up what every signal that would end the process does, on the
+// calling thread, which is to be the run's own: what is pending of the
+// control file is undone first; then Ctrl-Break ends the DOS build with
+// 255, and any other signal ends the process as it would have without the
+// program's handler. A mapped input that cannot be read ends the run with
+// the report of a read error (100). A console that takes no more text
+// (SIGPIPE) and a file size limit (SIGXFSZ) make writes fail instead of
+// ending the run. A signal that is ignored when the run starts (under
+// nohup, say) stays ignored.
 void InstallInterruptHandling();
 
-// Holds back the interrupts on the calling thread until ReleaseInterrupts
-// is given what this returns: one that comes meanwhile waits.
+// Holds back the interrupts (the signals sent to the process) on the
+// calling thread until ReleaseInterrupts is given what this returns: one
+// that comes meanwhile waits.
 sigset_t HoldInterrupts();
 void ReleaseInterrupts(const sigset_t& previous);
 

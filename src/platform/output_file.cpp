@@ -2,16 +2,16 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "model/run_error.h"
-#include "platform/build_profile.h"
 #include "platform/file_errors.h"
+#include "platform/in_place_file.h"
 #include "platform/interrupts.h"
 #include "platform/pending_output.h"
 #include "platform/posix_io.h"
@@ -20,106 +20,57 @@
 namespace tarvelo {
 namespace {
 
-// A name beside `target` that no sysop's file has: ".<name>.XXXXXX".
+// The bytes a name in `directory` may have: 255 on most file systems, fewer
+// on some (an encrypted home directory takes 143).
+std::size_t NameLimitIn(const std::string& directory) {
+  long limit = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
+// A name beside `target` that no sysop's file has: ".<name>.XXXXXX", with
+// the name cut (at a character's start) where the whole would be longer
+// than the directory takes.
 std::string TemporaryNameFor(const std::string& target) {
   std::size_t slash = target.rfind('/');
   std::string directory =
       slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
   std::string name =
       slash == std::string::npos ? target : target.substr(slash + 1);
+  constexpr std::size_t kAdded = sizeof ".." - 1 + sizeof "XXXXXX" - 1;
+  const std::size_t limit = NameLimitIn(DirectoryOf(target));
+  if (limit > kAdded && name.size() > limit - kAdded) {
+    std::size_t cut = limit - kAdded;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+      --cut;
+    }
+    name.resize(cut);
+  }
   return directory + "." + name + ".XXXXXX";
 }
 
-int OpenDirectly(const std::string& target, OutputFile& file) {
-  int fd =
-      ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return FileErrorCodeFromErrno(errno, target);
-  file.fd = fd;
-  return 0;
-}
+// How a file is to be written, once its path is followed.
+enum class Way { kDescriptor, kDirectly, kReplaced };
 
-int OpenInPlace(OutputFile& file) {
-  const std::string& target = file.target;
-  int readOnly = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-  if (readOnly < 0) return FileErrorCodeFromErrno(errno, target);
-  std::size_t size = 0;
-  std::unique_ptr<char[]> previous = ReadAllBytes(readOnly, size);
-  if (!previous) {
-    ::close(readOnly);
-    throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
-  }
-  int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) {
-    int err = errno;
-    ::close(readOnly);
-    return FileErrorCodeFromErrno(err, target);
-  }
-  // The new bytes go over the old ones from the start, and the file is cut
-  // to their length only once all are written: an undo then has to put
-  // back no more than was overwritten, which a file size limit still lets
-  // it write.
-  sigset_t held = HoldInterrupts();
-  bool pending = RememberPendingInPlace(
-      fd, readOnly, std::move(previous), size,
-      "Warning: " + target +
-          ": its previous bytes could not all be written back, the file is "
-          "damaged" +
-          ThisBuild().lineEnd);
-  int err = errno;
-  if (!pending) ForgetPendingInPlace();
-  ReleaseInterrupts(held);
-  if (!pending) {
-    ::close(fd);
-    return FileErrorCodeFromErrno(err, target);
-  }
-  file.fd = fd;
-  file.inPlace = true;
-  file.notes.push_back(DirectoryOf(target) +
-                       ": no new file can be made here; " + target +
-                       " is written in place");
-  return 0;
-}
-
-int OpenTemporary(OutputFile& file) {
-  std::string temporary = TemporaryNameFor(file.target);
-  // A signal between the creation and the record would leave the file.
-  sigset_t held = HoldInterrupts();
-  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  int err = errno;
-  if (fd >= 0) RememberPendingTemporary(temporary);
-  ReleaseInterrupts(held);
-  if (fd >= 0) {
-    file.fd = fd;
-    file.temporary = std::move(temporary);
-    return 0;
-  }
-  if (err == ENOSPC || err == EDQUOT) {
-    throw RuntimeError(kDiskWriteError, FailurePoint::kWriteControlFile);
-  }
-  // The directory takes no new file, but the file itself may be written.
-  if (file.replacesFile && (err == EACCES || err == EPERM || err == EROFS)) {
-    return OpenInPlace(file);
-  }
-  return FileErrorCodeFromErrno(err, file.target);
-}
-
-}  // namespace
-
-int CreateFileForWriting(const std::string& path, OutputFile& file) {
-  file = OutputFile{};
-  if (path.empty()) {
-    file.fd = STDOUT_FILENO;
-    return 0;
-  }
+// Follows `path` to what it names, into `file.target` (or `descriptor`),
+// and notes what a replacement is to keep. Returns 0, or the code of the
+// failure.
+int FindTarget(const std::string& path, OutputFile& file, Way& way,
+               int& descriptor) {
+  // The system would name the file by the text before the NUL alone.
+  if (path.find('\0') != std::string::npos) return kPathNotFound;
   std::string target;
-  if (int code = FollowLinks(path, target)) return code;
+  if (int code = FollowLinks(path, target, descriptor)) return code;
+  if (descriptor >= 0) {
+    way = Way::kDescriptor;
+    return 0;
+  }
   file.target = target;
-
   struct stat info {};
   bool exists = ::stat(target.c_str(), &info) == 0;
   if (!exists && errno != ENOENT) return FileErrorCodeFromErrno(errno, target);
   if (exists && S_ISDIR(info.st_mode)) return kAccessDenied;
-  if (exists && !S_ISREG(info.st_mode)) return OpenDirectly(target, file);
+  way = exists && !S_ISREG(info.st_mode) ? Way::kDirectly : Way::kReplaced;
+  if (way == Way::kDirectly) return 0;
   if (exists) {
     // Whether a direct creation could write it, without changing it.
     int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
@@ -136,7 +87,118 @@ int CreateFileForWriting(const std::string& path, OutputFile& file) {
     ::umask(mask);
     file.mode = 0666 & ~mask;
   }
-  return OpenTemporary(file);
+  return 0;
+}
+
+// A descriptor the run holds is written as it stands.
+int UseDescriptor(int descriptor, OutputFile& file) {
+  int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags < 0) return kInvalidHandle;
+  if ((flags & O_ACCMODE) == O_RDONLY) return kAccessDenied;
+  file.fd = descriptor;
+  file.givenDescriptor = true;
+  return 0;
+}
+
+int OpenDirectly(const std::string& target, OutputFile& file) {
+  int fd =
+      ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return FileErrorCodeFromErrno(errno, target);
+  file.fd = fd;
+  return 0;
+}
+
+// The file itself is written, its directory taking no new one. `trial`
+// opens it as the writing would, and changes nothing.
+int WriteInPlaceInstead(OutputFile& file, bool trial) {
+  const std::string& target = file.target;
+  if (trial) {
+    int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return FileErrorCodeFromErrno(errno, target);
+    ::close(fd);
+  } else if (int code = OpenInPlace(target, file.fd)) {
+    return code;
+  }
+  file.inPlace = !trial;
+  file.notes.push_back(DirectoryOf(target) +
+                       ": no new file can be made here; " + target +
+                       " is written in place");
+  return 0;
+}
+
+// Makes the temporary beside the target; `trial` removes it at once.
+int OpenTemporary(OutputFile& file, bool trial) {
+  std::string temporary = TemporaryNameFor(file.target);
+  // A signal between the creation and the record would leave the file.
+  sigset_t held = HoldInterrupts();
+  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  int err = errno;
+  if (fd >= 0) RememberPendingTemporary(temporary);
+  if (fd >= 0 && trial) {
+    ::unlink(temporary.c_str());
+    ForgetPendingTemporary();
+    ::close(fd);
+  }
+  ReleaseInterrupts(held);
+  if (fd >= 0) {
+    if (!trial) {
+      file.fd = fd;
+      file.temporary = std::move(temporary);
+    }
+    return 0;
+  }
+  if (err == ENOSPC || err == EDQUOT) {
+    throw RuntimeError(kDiskWriteError, FailurePoint::kWriteControlFile);
+  }
+  // The directory takes no new file, but the file itself may be written.
+  if (file.replacesFile && (err == EACCES || err == EPERM || err == EROFS)) {
+    return WriteInPlaceInstead(file, trial);
+  }
+  return FileErrorCodeFromErrno(err, file.target);
+}
+
+}  // namespace
+
+int CreateFileForWriting(const std::string& path, OutputFile& file) {
+  file = OutputFile{};
+  if (path.empty()) {
+    file.fd = STDOUT_FILENO;
+    file.givenDescriptor = true;
+    return 0;
+  }
+  Way way = Way::kReplaced;
+  int descriptor = -1;
+  if (int code = FindTarget(path, file, way, descriptor)) return code;
+  switch (way) {
+    case Way::kDescriptor:
+      return UseDescriptor(descriptor, file);
+    case Way::kDirectly:
+      return OpenDirectly(file.target, file);
+    case Way::kReplaced:
+      break;
+  }
+  return OpenTemporary(file, false);
+}
+
+int TryFileForWriting(const std::string& path,
+                      std::vector<std::string>& notes) {
+  if (path.empty()) return 0;
+  OutputFile file;
+  Way way = Way::kReplaced;
+  int descriptor = -1;
+  int code = FindTarget(path, file, way, descriptor);
+  if (code == 0 && way == Way::kDescriptor) {
+    code = UseDescriptor(descriptor, file);
+  } else if (code == 0 && way == Way::kDirectly) {
+    // Opening a pipe could wait for its reader: whether it may be written.
+    if (::faccessat(AT_FDCWD, file.target.c_str(), W_OK, AT_EACCESS) != 0) {
+      code = FileErrorCodeFromErrno(errno, file.target);
+    }
+  } else if (code == 0) {
+    code = OpenTemporary(file, true);
+  }
+  for (std::string& note : file.notes) notes.push_back(std::move(note));
+  return code;
 }
 
 void WriteToFile(OutputFile& file, const char* bytes, std::size_t count) {
@@ -150,39 +212,59 @@ void WriteToFile(OutputFile& file, const char* bytes, std::size_t count) {
 void CloseFileForWriting(OutputFile& file) {
   int fd = file.fd;
   file.fd = -1;
-  if (fd == STDOUT_FILENO) return;
-  const bool replaced = !file.temporary.empty();
-  if (replaced) KeepAttributes(fd, file);
-  // A file written in place ends where its new bytes do.
+  if (file.givenDescriptor) return;
   if (file.inPlace) {
-    off_t end = ::lseek(fd, 0, SEEK_CUR);
-    if (end < 0 || ::ftruncate(fd, end) != 0) {
-      ::close(fd);
-      throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
-    }
+    FinishInPlace(fd);
+    return;
   }
-  // The new file must be on the disk before it replaces the old one, or
-  // before the old bytes of a file written in place are let go.
-  if ((replaced || file.inPlace) && ::fsync(fd) != 0 && errno != EINVAL) {
+  const bool replaced = !file.temporary.empty();
+  const std::size_t notesBefore = file.notes.size();
+  if (replaced) KeepAttributes(fd, file);
+  // The new file must be on the disk before it replaces the old one.
+  if (replaced && ::fsync(fd) != 0 && errno != EINVAL) {
     ::close(fd);
     throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
   }
+  // Kept to read the new bytes back should the rename be refused: the
+  // temporary's own mode need not let its owner read it.
+  const int readBack = replaced ? ::dup(fd) : -1;
   if (::close(fd) != 0 && errno != EINTR) {
+    if (readBack >= 0) ::close(readBack);
     throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
   }
-  if (file.inPlace) ForgetPendingInPlace();
   if (!replaced) return;
-  if (::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+  // Renamed and no longer pending at once: a signal either finds the
+  // temporary still there or the new file in place.
+  sigset_t held = HoldInterrupts();
+  const bool renamed =
+      ::rename(file.temporary.c_str(), file.target.c_str()) == 0;
+  const int err = errno;
+  if (renamed) ForgetPendingTemporary();
+  ReleaseInterrupts(held);
+  // A sticky directory that lets only the file's owner replace it (EPERM),
+  // a file mounted on its own (EBUSY) or on another mount (EXDEV): the old
+  // file stays where it is and takes the new bytes.
+  const bool refused =
+      !renamed && (err == EPERM || err == EBUSY || err == EXDEV);
+  if (refused && readBack >= 0) {
+    // What the temporary was given of the old file does not matter.
+    file.notes.resize(notesBefore);
+    WriteTemporaryInPlace(file, readBack);
+    return;
+  }
+  if (readBack >= 0) ::close(readBack);
+  if (!renamed) {
     throw RuntimeError(kDiskWriteError, FailurePoint::kReplaceControlFile);
   }
-  ForgetPendingTemporary();
   SyncDirectory(file);
 }
 
 void DiscardPendingOutput() {
+  sigset_t held = HoldInterrupts();
   UndoPendingOutput();
   ForgetPendingTemporary();
   ForgetPendingInPlace();
+  ReleaseInterrupts(held);
 }
 
 }  // namespace tarvelo

@@ -9,7 +9,10 @@
 // mode, group and (for root) owner; hard links, ACLs and extended
 // attributes belong to the old file and are not carried over. A symbolic
 // link stays a link: the file it points to is written, also when there is
-// none yet.
+// none yet. A path that names a descriptor the run holds already
+// (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N) is that
+// descriptor, written as it stands (appending where it appends), and what
+// it is open on is never replaced.
 //
 // What the sysop should hear of (an owner that could not be kept, a file
 // written in place) the platform does not print: it hands the lines' text
@@ -25,6 +28,9 @@ namespace tarvelo {
 
 struct OutputFile {
   int fd = -1;
+  // A descriptor the run was given (standard output, or one a path names):
+  // written, never closed.
+  bool givenDescriptor = false;
   std::string target;     // the file written, its links followed
   std::string temporary;  // empty: written directly, or in place
   // The directory takes no new file, so the target itself is written; its
@@ -41,7 +47,8 @@ struct OutputFile {
 
 // Creates `path` for writing, or empties it; an empty path is standard
 // output. Returns 0, or the code of the failure that a direct creation
-// gives (a missing directory 3, a read-only file or directory 5). A full
+// gives (a missing directory, or a path that holds a NUL byte, 3; a
+// read-only file or directory 5; a descriptor that is not open 6). A full
 // disk or quota ends the run with 101, as it does while writing.
 //
 // A regular file (or one that does not exist yet) is not touched here: the
@@ -52,6 +59,14 @@ struct OutputFile {
 // run does not complete.
 int CreateFileForWriting(const std::string& path, OutputFile& file);
 
+// Tries what CreateFileForWriting would try first, and leaves nothing
+// behind: that the directory takes a new file (one is made and removed at
+// once), or that the file may be written in place (it is opened, and
+// neither read nor changed). Returns what CreateFileForWriting would, and
+// fails (101) as it would; a device or a pipe is not opened. The notes
+// that the creation would give are added to `notes`.
+int TryFileForWriting(const std::string& path, std::vector<std::string>& notes);
+
 // Writes all bytes or ends the run: 101 when the file cannot take them
 // (a full disk, a size limit, a quota).
 void WriteToFile(OutputFile& file, const char* bytes, std::size_t count);
@@ -59,12 +74,17 @@ void WriteToFile(OutputFile& file, const char* bytes, std::size_t count);
 // Closes the control file and puts it in place; a failure ends the run with
 // a run-time error and leaves the previous file as it was. A mode, owner or
 // group that cannot be kept, and a directory that cannot be synced after
-// the rename, are notes: the new file is in place by then.
+// the rename, are notes: the new file is in place by then. When the system
+// refuses the rename (EPERM: a sticky directory that lets only the file's
+// owner replace it; EBUSY: a file mounted on its own; EXDEV), the
+// temporary is removed and its bytes are written in place, with a note,
+// as when the directory takes no new file.
 void CloseFileForWriting(OutputFile& file);
 
 // Undoes the control file of a run that ends early, so that nothing but the
 // previous file is left: the temporary is removed, a file written in place
-// gets its previous bytes back.
+// gets its previous bytes back. A signal that comes meanwhile waits for the
+// end of the undo.
 void DiscardPendingOutput();
 
 }  // namespace tarvelo

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/interrupts.h"
+
 namespace tarvelo {
 namespace {
 // Below this much input a phase runs on the calling thread alone: starting
@@ -24,6 +26,19 @@ std::atomic<std::size_t> testThreads{0};
 void SetPhaseThreadsForTesting(std::size_t fromBytes, std::size_t threads) {
   testFromBytes = fromBytes;
   testThreads = threads;
+}
+
+std::thread StartHelperThread(const std::function<void()>& work) {
+  // A new thread begins with the signal mask of the thread that starts it.
+  sigset_t held = HoldInterrupts();
+  try {
+    std::thread helper(work);
+    ReleaseInterrupts(held);
+    return helper;
+  } catch (...) {
+    ReleaseInterrupts(held);
+    throw;
+  }
 }
 
 std::size_t UsableCpuCount() {
@@ -73,7 +88,9 @@ void ForEachPiece(std::size_t pieces, std::size_t threads,
   std::vector<std::thread> helpers;
   helpers.reserve(threads - 1);
   try {
-    for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(run);
+    for (std::size_t i = 1; i < threads; ++i) {
+      helpers.push_back(StartHelperThread(run));
+    }
   } catch (...) {
     // No further thread to be had (no process or memory left for one):
     // those there are do every piece.

@@ -8,8 +8,16 @@
 
 #include <cstddef>
 #include <functional>
+#include <thread>
 
 namespace tarvelo {
+
+// Starts a thread for `work` that takes no interrupt: the signals sent to
+// the process are blocked on it from its first instruction, so that they
+// reach the run's own thread alone (interrupts.cpp). Every thread of the
+// program other than the run's own is started here. Throws as std::thread
+// does when no thread can be had.
+std::thread StartHelperThread(const std::function<void()>& work);
 
 // The CPUs this process may run on (its affinity mask), at least 1.
 std::size_t UsableCpuCount();

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <utility>
 
+#include "platform/interrupts.h"
 #include "platform/posix_io.h"
 
 namespace tarvelo {
@@ -28,68 +29,41 @@ struct InPlaceRecord {
 };
 InPlaceRecord inPlace;
 volatile std::sig_atomic_t inPlaceSet = 0;
+
+// Whether anything is pending, and whether an undo of it is under way: the
+// first undo claims it, any other waits for its end.
+enum UndoState : int { kNothingPending, kPending, kUndoing };
+std::atomic<int> undoState{kNothingPending};
+std::atomic<pid_t> undoingThread{0};
 // The thread inside a write of new bytes, or 0.
 std::atomic<pid_t> inPlaceWriter{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 static_assert(std::atomic<pid_t>::is_always_lock_free);
 
-// Waits (a second at most) until no other thread is inside a write of new
-// bytes. A handler that interrupted the writer itself must not wait for it.
+void UpdateUndoState() {
+  undoState.store(pendingTemporarySet || inPlaceSet ? kPending
+                                                    : kNothingPending);
+}
+
+void PauseBriefly() {
+  const struct timespec pause { 0, 1000000 };
+  ::nanosleep(&pause, nullptr);
+}
+
+// Waits until no other thread is inside a write of new bytes: a write still
+// in the kernel (a file on NFS or FUSE may hold it for minutes) would land
+// over the bytes put back. A handler that interrupted the writer itself
+// must not wait for it.
 void AwaitOtherWriter() {
   const pid_t self = ::gettid();
-  for (int round = 0; round < 1000; ++round) {
+  for (;;) {
     pid_t writer = inPlaceWriter.load();
     if (writer == 0 || writer == self) return;
-    const struct timespec pause { 0, 1000000 };
-    ::nanosleep(&pause, nullptr);
+    PauseBriefly();
   }
 }
 
-}  // namespace
-
-void RememberPendingTemporary(const std::string& path) {
-  if (path.size() >= sizeof pendingTemporary) return;
-  path.copy(pendingTemporary, path.size());
-  pendingTemporary[path.size()] = '\0';
-  pendingTemporarySet = 1;
-}
-
-void ForgetPendingTemporary() { pendingTemporarySet = 0; }
-
-bool RememberPendingInPlace(int fd, int readOnlyFd,
-                            std::unique_ptr<char[]> previous, std::size_t size,
-                            const std::string& damagedLine) {
-  ForgetPendingInPlace();
-  inPlace.damagedLineSize =
-      damagedLine.copy(inPlace.damagedLine, sizeof inPlace.damagedLine);
-  inPlace.readOnlyFd = readOnlyFd;
-  inPlace.restoreFd = ::dup(fd);
-  if (inPlace.restoreFd < 0) return false;
-  inPlace.fd = fd;
-  inPlace.previous = std::move(previous);
-  inPlace.size = size;
-  inPlaceSet = 1;
-  return true;
-}
-
-void ForgetPendingInPlace() {
-  inPlaceSet = 0;
-  if (inPlace.restoreFd >= 0) ::close(inPlace.restoreFd);
-  if (inPlace.readOnlyFd >= 0) ::close(inPlace.readOnlyFd);
-  inPlace = InPlaceRecord{};
-}
-
-bool WriteInPlace(int fd, const char* bytes, std::size_t count) {
-  inPlaceWriter.store(::gettid());
-  bool written = WriteAll(fd, bytes, count);
-  inPlaceWriter.store(0);
-  return written;
-}
-
-void UndoPendingOutput() {
-  if (pendingTemporarySet) ::unlink(pendingTemporary);
-  pendingTemporarySet = 0;
-  if (!inPlaceSet) return;
-  inPlaceSet = 0;
+void RestoreInPlace() {
   // The writer thread may be writing new bytes still: from here on its
   // descriptor takes none, and a write it has begun is waited for.
   ::dup2(inPlace.readOnlyFd, inPlace.fd);
@@ -117,6 +91,85 @@ void UndoPendingOutput() {
     [[maybe_unused]] ssize_t ignored =
         ::write(STDERR_FILENO, inPlace.damagedLine, inPlace.damagedLineSize);
   }
+}
+
+}  // namespace
+
+void RememberPendingTemporary(const std::string& path) {
+  if (path.size() >= sizeof pendingTemporary) return;
+  sigset_t held = HoldInterrupts();
+  path.copy(pendingTemporary, path.size());
+  pendingTemporary[path.size()] = '\0';
+  pendingTemporarySet = 1;
+  UpdateUndoState();
+  ReleaseInterrupts(held);
+}
+
+void ForgetPendingTemporary() {
+  sigset_t held = HoldInterrupts();
+  pendingTemporarySet = 0;
+  UpdateUndoState();
+  ReleaseInterrupts(held);
+}
+
+bool RememberPendingInPlace(int fd, int readOnlyFd,
+                            std::unique_ptr<char[]> previous, std::size_t size,
+                            const std::string& damagedLine) {
+  ForgetPendingInPlace();
+  sigset_t held = HoldInterrupts();
+  inPlace.damagedLineSize =
+      damagedLine.copy(inPlace.damagedLine, sizeof inPlace.damagedLine);
+  inPlace.readOnlyFd = readOnlyFd;
+  inPlace.restoreFd = ::dup(fd);
+  const bool recorded = inPlace.restoreFd >= 0;
+  if (recorded) {
+    inPlace.fd = fd;
+    inPlace.previous = std::move(previous);
+    inPlace.size = size;
+    inPlaceSet = 1;
+    UpdateUndoState();
+  }
+  const int err = errno;
+  ReleaseInterrupts(held);
+  errno = err;
+  return recorded;
+}
+
+void ForgetPendingInPlace() {
+  sigset_t held = HoldInterrupts();
+  inPlaceSet = 0;
+  UpdateUndoState();
+  if (inPlace.restoreFd >= 0) ::close(inPlace.restoreFd);
+  if (inPlace.readOnlyFd >= 0) ::close(inPlace.readOnlyFd);
+  inPlace = InPlaceRecord{};
+  ReleaseInterrupts(held);
+}
+
+bool WriteInPlace(int fd, const char* bytes, std::size_t count) {
+  inPlaceWriter.store(::gettid());
+  bool written = WriteAll(fd, bytes, count);
+  inPlaceWriter.store(0);
+  return written;
+}
+
+void UndoPendingOutput() {
+  int expected = kPending;
+  if (!undoState.compare_exchange_strong(expected, kUndoing)) {
+    // Nothing is pending, or another thread undoes it: the process must not
+    // end before that undo does. A fault of this thread's own undo does not
+    // wait for itself.
+    if (expected == kUndoing && undoingThread.load() != ::gettid()) {
+      while (undoState.load() == kUndoing) PauseBriefly();
+    }
+    return;
+  }
+  undoingThread.store(::gettid());
+  if (pendingTemporarySet) ::unlink(pendingTemporary);
+  pendingTemporarySet = 0;
+  if (inPlaceSet) RestoreInPlace();
+  inPlaceSet = 0;
+  undoingThread.store(0);
+  undoState.store(kNothingPending);
 }
 
 }  // namespace tarvelo

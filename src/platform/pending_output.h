@@ -1,11 +1,12 @@
 #ifndef TARVELO_PLATFORM_PENDING_OUTPUT_H_
 #define TARVELO_PLATFORM_PENDING_OUTPUT_H_
 
-// The control file a run has begun and not yet put in place, as the
-// interrupt handlers must find it: held in fixed storage, so that a handler
-// touches nothing else. Whatever ends the run, what is pending is undone:
-// a temporary file is removed, a file written in place gets its previous
-// bytes back.
+// The control file a run has begun and not yet put in place, as the signal
+// handlers must find it: held in fixed storage, so that a handler touches
+// nothing else. Whatever ends the run, what is pending is undone: a
+// temporary file is removed, a file written in place gets its previous
+// bytes back. The records are set and let go on the run's own thread, with
+// the interrupts held, while no other thread of the program runs.
 
 #include <cstddef>
 #include <memory>
@@ -16,7 +17,8 @@ namespace tarvelo {
 // Records the temporary file that holds the new control file.
 void RememberPendingTemporary(const std::string& path);
 
-// The temporary is renamed over the control file: nothing is pending.
+// The temporary is renamed over the control file, or removed: nothing of it
+// is pending.
 void ForgetPendingTemporary();
 
 // Records that the file open as `fd` is about to be written in place, from
@@ -37,12 +39,15 @@ void ForgetPendingInPlace();
 // UndoPendingOutput can wait for the write to end.
 bool WriteInPlace(int fd, const char* bytes, std::size_t count);
 
-// Undoes what is pending: removes the temporary, or writes the previous
+// Undoes what is pending: removes the temporary, and writes the previous
 // bytes back over those of a file written in place that the new ones
 // overwrote, and gives it its previous length. Safe in a signal handler,
-// also while another thread is still writing the new bytes; so when the
+// also while another thread is still writing the new bytes, whose write
+// still in the kernel it waits for however long it takes; so when the
 // previous bytes cannot be put back, it writes the damaged line to the
-// console itself.
+// console itself. When another thread has begun the undo, this returns
+// only once that undo is complete. Signals that would end the run are to be
+// held (HoldInterrupts) by a caller outside a handler.
 void UndoPendingOutput();
 
 }  // namespace tarvelo

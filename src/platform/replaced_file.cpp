@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/file_errors.h"
@@ -18,6 +20,45 @@ namespace {
 // As many links as the system itself follows before it gives up.
 constexpr int kLinkHops = 40;
 
+// The descriptor that `path` names, or -1: "/dev/stdout", "/dev/stderr",
+// "/dev/fd/N" or "/proc/self/fd/N" (or thread-self, or the process's own
+// number), also written with doubled slashes or "." steps.
+int DescriptorNamedBy(const std::string& path) {
+  if (path.empty() || path[0] != '/') return -1;
+  std::string plain;
+  for (std::size_t at = 0; at < path.size();) {
+    std::size_t end = std::min(path.find('/', at), path.size());
+    std::string_view step(path.data() + at, end - at);
+    if (!step.empty() && step != ".") {
+      plain += '/';
+      plain += step;
+    }
+    at = end + 1;
+  }
+  if (plain == "/dev/stdout") return STDOUT_FILENO;
+  if (plain == "/dev/stderr") return STDERR_FILENO;
+  const std::string own = "/proc/" + std::to_string(::getpid()) + "/fd/";
+  std::string_view number;
+  for (std::string_view folder :
+       {std::string_view("/dev/fd/"), std::string_view("/proc/self/fd/"),
+        std::string_view("/proc/thread-self/fd/"), std::string_view(own)}) {
+    if (plain.starts_with(folder)) {
+      number = std::string_view(plain).substr(folder.size());
+    }
+  }
+  // The system names a descriptor by its number without leading zeros.
+  if (number.empty() || number.size() > 9 ||
+      (number.size() > 1 && number[0] == '0')) {
+    return -1;
+  }
+  int descriptor = 0;
+  for (char digit : number) {
+    if (digit < '0' || digit > '9') return -1;
+    descriptor = descriptor * 10 + (digit - '0');
+  }
+  return descriptor;
+}
+
 // A mode as `ls -l` users write it in octal: "0640".
 std::string ModeText(mode_t mode) {
   char text[16];
@@ -28,9 +69,11 @@ std::string ModeText(mode_t mode) {
 
 }  // namespace
 
-int FollowLinks(const std::string& path, std::string& target) {
+int FollowLinks(const std::string& path, std::string& target, int& descriptor) {
   target = path;
   for (int hop = 0; hop < kLinkHops; ++hop) {
+    descriptor = DescriptorNamedBy(target);
+    if (descriptor >= 0) return 0;
     struct stat link {};
     if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
       return 0;

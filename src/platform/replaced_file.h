@@ -15,8 +15,12 @@ namespace tarvelo {
 
 // The file `path` names once its symbolic links are followed, into
 // `target`; it need not exist (a dangling link names the file it is to point
-// to). Returns 0, or the code of the failure.
-int FollowLinks(const std::string& path, std::string& target);
+// to). A path, or a link on the way, that names a descriptor of the run
+// (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N) sets `descriptor`
+// to it and is followed no further: its link's text names what the
+// descriptor is open on, which is not to be replaced. Otherwise
+// `descriptor` is -1. Returns 0, or the code of the failure.
+int FollowLinks(const std::string& path, std::string& target, int& descriptor);
 
 // Gives the open new file `fd` the mode of `file`, and the owner and group
 // the old file had (`file.replacesFile`), as far as the system lets this

@@ -12,7 +12,9 @@ flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined
 sources=("$src"/src/model/*.cpp "$src"/src/readers/*.cpp "$src"/src/output/*.cpp
          "$src"/src/readers/tosser/*.cpp "$src"/src/driver/skip_report.cpp
          "$src"/src/platform/build_os2.cpp "$src"/src/platform/flat_build.cpp
-         "$src"/src/platform/parallel.cpp "$src"/tests/support/in_memory_run.cpp
+         "$src"/src/platform/parallel.cpp "$src"/src/platform/interrupts.cpp
+         "$src"/src/platform/pending_output.cpp "$src"/src/platform/posix_io.cpp
+         "$src"/tests/support/in_memory_run.cpp
          "$src"/tests/support/tosser_texts.cpp
          "$src"/tests/support/written_forms.cpp "$src"/tests/fuzz/pipeline_fuzzer.cpp)
 mkdir -p "$work/objects"

@@ -1,0 +1,1 @@
+stat -c %i msgarea.ctl > "$PWD.inode"
