@@ -127,7 +127,7 @@ TEST(AreasTomlTest, WritesEveryKeyInTheEditorsOrder) {
                 "owner = \"\"\norigin = \"\\\"Die\\\" Box\"\n"
                 "attach_path = \"\"\nbarricade = \"\"\n"
                 "color_support = \"\"\n"
-                "style = [\"Squish\", \"Echo\", \"Pub\"]\n"
+                "style = [\"*.MSG\", \"Echo\", \"Pub\"]\n"
                 "renum_max = 0\nrenum_days = 0\n"),
       std::string::npos)
       << toml;

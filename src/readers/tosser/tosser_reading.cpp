@@ -36,21 +36,36 @@ void TakeLine(TosserReading& reading, TosserFileKind kind,
                       ? DecideEchoAreaLine(line, reading.index, none)
                       : DecideAreasBbsLine(line, reading.index, none);
   if (take.area == none) return;
-
-  std::string_view path;
-  StoreBounded(piece.texts, path, take.path, kAreaTextMax);
-  std::string_view address;
-  if (take.address)
-    StoreBounded(piece.texts, address, *take.address, kAreaTextMax);
-
   std::lock_guard<std::mutex> lock(
       reading.locks[take.area % reading.locks.size()]);
+  std::uint8_t& marks = reading.marks[take.area];
+  if (take.flags.passThrough) {
+    marks |= TosserReading::kPassedThrough;
+    return;
+  }
+
+  if (take.flags.base) {
+    std::uint64_t base =
+        place * 2 + (*take.flags.base == MessageBase::kSquish ? 1 : 0);
+    if (base > reading.lastBase[take.area]) reading.lastBase[take.area] = base;
+  }
   if (place <= reading.lastLine[take.area]) return;  // a later line won
   reading.lastLine[take.area] = place;
   AreaRecord& area = *run.areaTable[take.area];
-  area.path = path;
-  area.address = address;
-  reading.takesMainAddress[take.area] = take.address ? 0 : 1;
+  StoreBounded(piece.texts, area.path, take.path, kAreaTextMax);
+  area.address = {};
+  if (const std::optional<OriginAddress>& address = take.flags.address) {
+    if (address->domain.empty()) {
+      StoreBounded(piece.texts, area.address, address->node, kAreaTextMax);
+    } else {
+      std::string joined(address->node);
+      joined += address->domain;
+      StoreBounded(piece.texts, area.address, joined, kAreaTextMax);
+    }
+    marks &= ~TosserReading::kTakesMainAddress;
+  } else {
+    marks |= TosserReading::kTakesMainAddress;
+  }
 }
 
 // Reads the lines of [from, end) of `text`, a batch at a time: the index is
@@ -106,7 +121,8 @@ void StartTosserReading(RunState& run, TosserReading& reading) {
   reading.index =
       IndexTags(run.areaTable, PhaseThreads(run.areaTable.size() * 100));
   reading.lastLine.assign(run.areaTable.size(), 0);
-  reading.takesMainAddress.assign(run.areaTable.size(), 0);
+  reading.lastBase.assign(run.areaTable.size(), 0);
+  reading.marks.assign(run.areaTable.size(), 0);
   reading.wantsMainAddress = run.settings.mainAddress.empty();
 }
 
@@ -146,8 +162,23 @@ void FinishTosserReading(TosserReading& reading) {
   std::string_view mainAddress;
   StoreBounded(run.areaTexts, mainAddress, run.settings.mainAddress,
                kAreaTextMax);
-  for (std::size_t i = 0; i < reading.takesMainAddress.size(); ++i) {
-    if (reading.takesMainAddress[i]) run.areaTable[i]->address = mainAddress;
+  for (std::size_t i = 0; i < run.areaTable.size(); ++i) {
+    AreaRecord& area = *run.areaTable[i];
+    const std::uint8_t marks = reading.marks[i];
+    if (reading.lastLine[i] == 0) {
+      // No line reaches an area whose tag an earlier area has, whatever
+      // they say of it.
+      const TagIndex& index = reading.index;
+      if (FindFirstArea(index, HashTag(area.tag), area.tag, i) != i) {
+        area.missing = MissingBase::kTagOfEarlierArea;
+      } else if (marks & TosserReading::kPassedThrough) {
+        area.missing = MissingBase::kPassThrough;
+      }
+      continue;
+    }
+    if (marks & TosserReading::kTakesMainAddress) area.address = mainAddress;
+    area.base =
+        reading.lastBase[i] % 2 == 1 ? MessageBase::kSquish : MessageBase::kMsg;
   }
 }
 

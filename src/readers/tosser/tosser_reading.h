@@ -3,10 +3,11 @@
 
 // The lines of the tosser's files applied to the areas as a one-by-one
 // reading would apply them: the last line that takes an area decides its
-// path and address, also across files, and the first ADDRESS line gives the
-// main address. A large span of lines is read in pieces on worker threads;
-// every line carries its place in the whole reading, so that the pieces may
-// finish in any order.
+// path and address, also across files, the last that says its base
+// decides its base, and the first ADDRESS line gives the main address. A
+// large span of lines is read in pieces on worker threads; every line
+// carries its place in the whole reading, so that the pieces may finish in
+// any order.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,12 +33,18 @@ enum class TosserFileKind {
 };
 
 struct TosserReading {
+  static constexpr std::uint8_t kTakesMainAddress = 1;
+  static constexpr std::uint8_t kPassedThrough = 2;
+
   RunState* run = nullptr;
   TagIndex index;
-  // Per area: the place of the last line that took it (0: none), and
-  // whether that line left it the main address.
+  // Per area: the place of the last line that took it (0: none); the
+  // place of the last that said its base, times two, plus one for a Squish
+  // base (0: none); and its marks (kTakesMainAddress: that last line left
+  // it the main address; kPassedThrough: a line passed it through).
   std::vector<std::uint64_t> lastLine;
-  std::vector<std::uint8_t> takesMainAddress;
+  std::vector<std::uint64_t> lastBase;
+  std::vector<std::uint8_t> marks;
   // Lines of different pieces may take one area at once.
   std::vector<std::mutex> locks = std::vector<std::mutex>(256);
   bool wantsMainAddress = false;
@@ -57,7 +64,9 @@ void ReadTosserLines(TosserReading& reading, TosserFileKind kind,
                      std::size_t passOver, const ForgetBytes& forget);
 
 // Gives every area whose last line gave no address of its own the main
-// address, as it stands now that every file is read.
+// address, as it stands now that every file is read, and every area its
+// base; says of every area that no line took why it has none, as far as
+// the lines tell (MissingBase).
 void FinishTosserReading(TosserReading& reading);
 
 }  // namespace tarvelo
