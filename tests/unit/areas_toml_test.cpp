@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -168,9 +169,14 @@ TEST(AreasTomlTest, EveryExpectedCaseFileEndsWithItsControlFile) {
     RunState settings;
     LineSource configIn = LineSourceFromText(config);
     ReadConverterConfig(configIn, settings);
+    // Any input may be a file that the tosser's configuration names.
+    std::map<std::string, std::string> inputs;
+    for (const fs::directory_entry& file : fs::directory_iterator(input)) {
+      inputs[file.path().filename().string()] = slurp(file.path());
+    }
     InMemoryRunResult run =
         RunInMemory(config, slurp(input / settings.settings.areaListPath),
-                    slurp(input / settings.settings.squishConfigPath));
+                    slurp(input / settings.settings.squishConfigPath), inputs);
 
     std::string error;
     FormContent toml = ReadAreasTomlForm(slurp(entry.path()), error);
