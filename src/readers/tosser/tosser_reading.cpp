@@ -38,22 +38,21 @@ void TakeLine(TosserReading& reading, TosserFileKind kind,
   if (take.area == none) return;
   std::lock_guard<std::mutex> lock(
       reading.locks[take.area % reading.locks.size()]);
-  std::uint8_t& marks = reading.marks[take.area];
+  AreaLines& lines = reading.areas[take.area];
   if (take.flags.passThrough) {
-    marks |= TosserReading::kPassedThrough;
+    lines.passedThrough = 1;
     return;
   }
-
-  if (take.flags.base) {
-    std::uint64_t base =
-        place * 2 + (*take.flags.base == MessageBase::kSquish ? 1 : 0);
-    if (base > reading.lastBase[take.area]) reading.lastBase[take.area] = base;
-  }
-  if (place <= reading.lastLine[take.area]) return;  // a later line won
-  reading.lastLine[take.area] = place;
   AreaRecord& area = *run.areaTable[take.area];
+  if (take.flags.base && place > lines.lastBase) {
+    lines.lastBase = place;
+    area.base = *take.flags.base;
+  }
+  if (place <= lines.lastLine) return;  // a later line won
+  lines.lastLine = place;
   StoreBounded(piece.texts, area.path, take.path, kAreaTextMax);
   area.address = {};
+  lines.takesMainAddress = take.flags.address ? 0 : 1;
   if (const std::optional<OriginAddress>& address = take.flags.address) {
     if (address->domain.empty()) {
       StoreBounded(piece.texts, area.address, address->node, kAreaTextMax);
@@ -62,9 +61,6 @@ void TakeLine(TosserReading& reading, TosserFileKind kind,
       joined += address->domain;
       StoreBounded(piece.texts, area.address, joined, kAreaTextMax);
     }
-    marks &= ~TosserReading::kTakesMainAddress;
-  } else {
-    marks |= TosserReading::kTakesMainAddress;
   }
 }
 
@@ -120,9 +116,7 @@ void StartTosserReading(RunState& run, TosserReading& reading) {
   reading.run = &run;
   reading.index =
       IndexTags(run.areaTable, PhaseThreads(run.areaTable.size() * 100));
-  reading.lastLine.assign(run.areaTable.size(), 0);
-  reading.lastBase.assign(run.areaTable.size(), 0);
-  reading.marks.assign(run.areaTable.size(), 0);
+  reading.areas.assign(run.areaTable.size(), AreaLines{});
   reading.wantsMainAddress = run.settings.mainAddress.empty();
 }
 
@@ -163,22 +157,19 @@ void FinishTosserReading(TosserReading& reading) {
   StoreBounded(run.areaTexts, mainAddress, run.settings.mainAddress,
                kAreaTextMax);
   for (std::size_t i = 0; i < run.areaTable.size(); ++i) {
-    AreaRecord& area = *run.areaTable[i];
-    const std::uint8_t marks = reading.marks[i];
-    if (reading.lastLine[i] == 0) {
-      // No line reaches an area whose tag an earlier area has, whatever
-      // they say of it.
-      const TagIndex& index = reading.index;
-      if (FindFirstArea(index, HashTag(area.tag), area.tag, i) != i) {
-        area.missing = MissingBase::kTagOfEarlierArea;
-      } else if (marks & TosserReading::kPassedThrough) {
-        area.missing = MissingBase::kPassThrough;
-      }
+    const AreaLines& lines = reading.areas[i];
+    if (lines.lastLine != 0) {
+      if (lines.takesMainAddress) run.areaTable[i]->address = mainAddress;
       continue;
     }
-    if (marks & TosserReading::kTakesMainAddress) area.address = mainAddress;
-    area.base =
-        reading.lastBase[i] % 2 == 1 ? MessageBase::kSquish : MessageBase::kMsg;
+    // No line reaches an area whose tag an earlier area has, whatever they
+    // say of it.
+    AreaRecord& area = *run.areaTable[i];
+    if (FindFirstArea(reading.index, HashTag(area.tag), area.tag, i) != i) {
+      area.missing = MissingBase::kTagOfEarlierArea;
+    } else if (lines.passedThrough) {
+      area.missing = MissingBase::kPassThrough;
+    }
   }
 }
 
