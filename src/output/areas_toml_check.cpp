@@ -8,6 +8,27 @@
 namespace tarvelo {
 namespace {
 constexpr std::string_view kListedWithIt = "the BBS lists the name with it";
+
+// A path that names a drive ("C:") or holds a backslash: one the tosser of
+// a DOS or OS/2 board reads, which the fork, on Unix alone, cannot open.
+bool IsDosPath(std::string_view path) {
+  const bool driveLetter = path.size() >= 2 && path[1] == ':' &&
+                           UpperCaseChar(path[0]) >= 'A' &&
+                           UpperCaseChar(path[0]) <= 'Z';
+  return driveLetter || path.find('\\') != std::string_view::npos;
+}
+
+// Adds the findings of the path of the area `tag`.
+void CheckAreaPath(Findings& findings, std::string_view tag,
+                   std::string_view path) {
+  if (path.empty()) {
+    findings.Add(tag, "no path, the BBS does not load its message areas");
+  } else if (IsDosPath(path)) {
+    findings.Add(tag, "path " + Quoted(path) +
+                          " is a DOS path; the fork on Unix cannot open it");
+  }
+}
+
 }  // namespace
 
 void CheckAreasTomlPiece(const WrittenFile& file, const WrittenCheck& check,
@@ -22,10 +43,7 @@ void CheckAreasTomlPiece(const WrittenFile& file, const WrittenCheck& check,
     }
     CheckTabOrQuote(findings, area.tag, "area name", name, kListedWithIt);
     CheckSharedName(file, check, piece, i, findings);
-    if (area.path.empty()) {
-      findings.Add(area.tag,
-                   "no path, the BBS does not load its message areas");
-    }
+    CheckAreaPath(findings, area.tag, area.path);
   }
 }
 
@@ -58,10 +76,7 @@ void CheckAreasTomlHead(const WrittenFile& file, const KeptTables& kept,
       findings.Add(area.tag, "division " + Quoted(area.division) +
                                  " is not in the file, the BBS drops the area");
     }
-    if (area.path.empty()) {
-      findings.Add(area.tag,
-                   "no path, the BBS does not load its message areas");
-    }
+    CheckAreaPath(findings, area.tag, area.path);
   }
   for (const WrittenDivision& division : file.divisions) {
     const GroupRecord& group = *division.group;

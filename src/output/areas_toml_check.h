@@ -3,9 +3,10 @@
 
 // The fork's areas.toml, together with the tables kept from the previous
 // file, held to what the fork's loader reads: no "." in a division key or an
-// area name, no tab or double quote in a name, a path for every area, a
-// written division for every area that names one, one division per key, and
-// at least one area in the file. What both forms share (the letters of the
+// area name, no tab or double quote in a name, a path for every area that
+// the fork on Unix can open (no drive letter, no "\"), a written division
+// for every area that names one, one division per key, and at least one
+// area in the file. What both forms share (the letters of the
 // divisions, names of more than one area) is told too.
 
 #include <string_view>

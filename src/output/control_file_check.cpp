@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/ascii_case.h"
 #include "model/byte_scan.h"
@@ -26,6 +27,21 @@ constexpr std::string_view kStyleWords[] = {
     "Conference", "Loc",     "Local",  "Anon",   "Anonymous", "NoNameKludge",
     "RealName",   "Alias",   "Audit",  "Hidden", "Attach",    "NoMailCheck",
     "Squish",     "*.MSG",   "SDM"};
+
+// The style words that the compiler takes for Squish areas alone: it drops
+// them, with an error, from a *.MSG area.
+constexpr std::string_view kSquishOnlyStyleWords[] = {"Audit", "Attach"};
+
+// The words of `extraStyle` that the compiler drops from a *.MSG area.
+std::vector<std::string_view> SquishOnlyWords(std::string_view extraStyle) {
+  std::vector<std::string_view> found;
+  for (std::string_view word : BlankSeparatedWords(extraStyle)) {
+    for (std::string_view only : kSquishOnlyStyleWords) {
+      if (EqualIgnoringCase(word, only)) found.push_back(word);
+    }
+  }
+  return found;
+}
 
 bool IsStyleWord(std::string_view word) {
   for (std::string_view known : kStyleWords) {
@@ -129,9 +145,12 @@ void CheckControlDivision(Findings& findings, const GroupRecord& group) {
   }
 }
 
+// `squishOnly`: the words of the group's EXTRASTYLE that the compiler
+// takes for Squish areas alone.
 void CheckControlArea(Findings& findings, const WrittenFile& file,
                       const WrittenCheck& check, const WrittenPiece& piece,
-                      std::size_t index, bool warnsOfBareDrivePaths) {
+                      std::size_t index, bool warnsOfBareDrivePaths,
+                      const std::vector<std::string_view>& squishOnly) {
   const GroupRecord& group = *file.divisions[piece.division].group;
   const AreaRecord& area = *file.areas[index];
   std::string_view tag = area.tag;
@@ -180,6 +199,13 @@ void CheckControlArea(Findings& findings, const WrittenFile& file,
   CheckCutter(findings, tag, "address", area.address, "the Origin line");
   CheckLineLength(findings, tag, "tag", kValuePrefix + area.tag.size());
   CheckCutter(findings, tag, "tag", area.tag, "the line");
+  if (area.base == MessageBase::kMsg) {
+    for (std::string_view word : squishOnly) {
+      findings.Add(tag, "EXTRASTYLE word " + Quoted(word) +
+                            " is for Squish areas alone, the BBS compiler "
+                            "drops it from this *.MSG area");
+    }
+  }
 }
 
 }  // namespace
@@ -202,8 +228,11 @@ void CheckControlFilePiece(const WrittenFile& file, const WrittenCheck& check,
   if (piece.opensDivision) {
     CheckControlDivision(findings, group);
   }
+  const std::vector<std::string_view> squishOnly =
+      SquishOnlyWords(group.extraStyle);
   for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
-    CheckControlArea(findings, file, check, piece, i, warnsOfBareDrivePaths);
+    CheckControlArea(findings, file, check, piece, i, warnsOfBareDrivePaths,
+                     squishOnly);
   }
 }
 

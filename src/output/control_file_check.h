@@ -7,7 +7,8 @@
 // of every Origin line, style words that the compiler knows, no ";" or "%"
 // in a value (the compiler cuts the line there), division descriptions and
 // access texts of one word, MsgDivisionBegin lines of at most 254
-// characters, and, where the build's profile asks for it, no area path that
+// characters, no style word for Squish areas alone (Audit, Attach) in a
+// *.MSG area, and, where the build's profile asks for it, no area path that
 // the compiler of the BBS's Unix ports crashes on. What both forms share
 // (the letters of the divisions, names of more than one area) is told too.
 

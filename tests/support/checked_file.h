@@ -16,11 +16,12 @@ namespace tarvelo {
 
 using Lines = std::vector<std::string>;
 
-// One division (group F) of one area, both without problems, changed by
-// each row to show one rule.
+// One division (group F) of one area, both without problems in either form
+// (a Unix path, which the fork too can open), changed by each row to show
+// one rule.
 struct CheckedFile {
   GroupRecord group{"F", "Normal", "Normal", "FidoNet", "Example Mailbox", ""};
-  AreaRecord area{"FIDO.GER", "F01", "Talk", "D:\\MSG\\GER", "2:240/1", ""};
+  AreaRecord area{"FIDO.GER", "F01", "Talk", "/msg/ger", "2:240/1", ""};
   bool groupLetterMode = true;
   KeptTables kept;
 

@@ -33,23 +33,27 @@ inline void ReadTosser(RunState& run, const std::string& text,
   ReadTosserTexts(text, run, others);
 }
 
-// An area's path and address after the reading; an address is not looked
-// at for the path "[!]".
+// An area's path, address and base after the reading; for the path "[!]"
+// the reason is looked at instead.
 struct Want {
   const char* path;
-  const char* address;
+  const char* address = "";
+  MessageBase base = MessageBase::kMsg;
+  MissingBase missing = MissingBase::kNotDeclared;
 };
 
 inline void ExpectAreas(const RunState& run, const std::vector<Want>& want,
                         const char* label) {
   ASSERT_EQ(run.areaTable.size(), want.size()) << label;
   for (std::size_t i = 0; i < want.size(); ++i) {
-    EXPECT_EQ(run.areaTable[i]->path, want[i].path)
-        << label << ", area " << run.areaTable[i]->tag;
+    const AreaRecord& area = *run.areaTable[i];
+    EXPECT_EQ(area.path, want[i].path) << label << ", area " << area.tag;
     if (std::string(want[i].path) != "[!]") {
-      EXPECT_EQ(run.areaTable[i]->address, want[i].address)
-          << label << ", area " << run.areaTable[i]->tag;
+      EXPECT_EQ(area.address, want[i].address)
+          << label << ", area " << area.tag;
+      EXPECT_EQ(area.base, want[i].base) << label << ", area " << area.tag;
     }
+    EXPECT_EQ(area.missing, want[i].missing) << label << ", area " << area.tag;
   }
 }
 

@@ -42,6 +42,23 @@ TEST(AreasTomlCheckTest, HoldsTheAreasTomlToTheForksLoader) {
            [](CheckedFile& s) { s.area.path = ""; },
            {"Warning: FIDO.GER: no path, the BBS does not load its message "
             "areas"}},
+          {"a drive letter",
+           [](CheckedFile& s) { s.area.path = "d:/msg/ger"; },
+           {"Warning: FIDO.GER: path \"d:/msg/ger\" is a DOS path; the fork "
+            "on Unix cannot open it"}},
+          {"a backslash",
+           [](CheckedFile& s) { s.area.path = "msg\\ger"; },
+           {"Warning: FIDO.GER: path \"msg\\ger\" is a DOS path; the fork "
+            "on Unix cannot open it"}},
+          {"a colon that is no drive's",
+           [](CheckedFile& s) { s.area.path = "/msg/a:b"; },
+           {}},
+          {"a kept area's DOS path",
+           [](CheckedFile& s) {
+             s.kept.areas.push_back({"TOP", "", "C:\\MSG\\TOP"});
+           },
+           {"Warning: TOP: path \"C:\\MSG\\TOP\" is a DOS path; the fork on "
+            "Unix cannot open it"}},
           {"no group description",
            [](CheckedFile& s) { s.group.description = ""; },
            {"Warning: F: no group description, the BBS lists the division's "

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -127,7 +128,7 @@ TEST(AreasTomlTest, WritesEveryKeyInTheEditorsOrder) {
                 "owner = \"\"\norigin = \"\\\"Die\\\" Box\"\n"
                 "attach_path = \"\"\nbarricade = \"\"\n"
                 "color_support = \"\"\n"
-                "style = [\"Squish\", \"Echo\", \"Pub\"]\n"
+                "style = [\"*.MSG\", \"Echo\", \"Pub\"]\n"
                 "renum_max = 0\nrenum_days = 0\n"),
       std::string::npos)
       << toml;
@@ -168,9 +169,14 @@ TEST(AreasTomlTest, EveryExpectedCaseFileEndsWithItsControlFile) {
     RunState settings;
     LineSource configIn = LineSourceFromText(config);
     ReadConverterConfig(configIn, settings, configName);
+    // Any input may be a file that the tosser's configuration names.
+    std::map<std::string, std::string> inputs;
+    for (const fs::directory_entry& file : fs::directory_iterator(input)) {
+      inputs[file.path().filename().string()] = slurp(file.path());
+    }
     InMemoryRunResult run =
         RunInMemory(config, slurp(input / settings.settings.areaListPath),
-                    slurp(input / settings.settings.squishConfigPath));
+                    slurp(input / settings.settings.squishConfigPath), inputs);
 
     std::string error;
     FormContent toml = ReadAreasTomlForm(slurp(entry.path()), error);

@@ -79,6 +79,18 @@ TEST(ControlFileCheckTest, HoldsTheControlFileToTheBbsCompiler) {
              s.group.extraStyle = "hibit *.msg NoMailCheck";
            },
            {}},
+          {"style words for Squish areas alone",
+           [](CheckedFile& s) { s.group.extraStyle = "audit HiBit Attach"; },
+           {"Warning: FIDO.GER: EXTRASTYLE word \"audit\" is for Squish "
+            "areas alone, the BBS compiler drops it from this *.MSG area",
+            "Warning: FIDO.GER: EXTRASTYLE word \"Attach\" is for Squish "
+            "areas alone, the BBS compiler drops it from this *.MSG area"}},
+          {"style words for Squish areas alone in a Squish area",
+           [](CheckedFile& s) {
+             s.group.extraStyle = "Audit Attach";
+             s.area.base = MessageBase::kSquish;
+           },
+           {}},
           {"an unknown style word",
            [](CheckedFile& s) { s.group.extraStyle = "HiBit Lokal"; },
            {"Warning: F: EXTRASTYLE word \"Lokal\" is unknown to the BBS "

@@ -11,6 +11,8 @@
 
 #include "platform/parallel.h"
 #include "support/in_memory_run.h"
+#include "support/tosser_areas.h"
+#include "support/tosser_texts.h"
 
 namespace tarvelo {
 namespace {
@@ -22,10 +24,11 @@ struct GeneratedSetUp {
 };
 
 // A set-up of `count` areas in a few groups, its lines ended by CR LF, LF or
-// CR alone, with remarks, tabs, long lines, doubled tags, shared names,
-// pass-through areas, late ADDRESS lines and, for some seeds, a Ctrl-Z; the
-// tosser's lines are spread over its configuration, a file it includes in
-// the middle and its area file.
+// CR alone, with remarks, tabs, long lines, doubled tags (also in another
+// case), shared names, pass-through areas, base flags, point addresses, late
+// ADDRESS lines and, for some seeds, a Ctrl-Z; the tosser's lines are spread
+// over its configuration, a file it includes in the middle and its area
+// file, their tags in any case.
 GeneratedSetUp MakeSetUp(unsigned seed, int count) {
   std::mt19937 random(seed);
   auto pick = [&random](int n) {
@@ -46,7 +49,8 @@ GeneratedSetUp MakeSetUp(unsigned seed, int count) {
     // DDDD areas share names cut to five characters.
     const char* groups[] = {"A", "B", "C", "DDDD", "E"};
     std::string group = groups[pick(5)];
-    std::string tag = "T" + std::to_string(pick(count));  // some doubled
+    // Some doubled, some in another case.
+    std::string tag = (pick(20) == 0 ? "t" : "T") + std::to_string(pick(count));
     const char* flag = pick(10) == 0 ? "^SYS " : pick(10) == 0 ? "^PRIV " : "";
     files.areas += "ECHOAREA " + tag + " " + group + " " + flag + "\"Area " +
                    std::to_string(i) +
@@ -56,22 +60,28 @@ GeneratedSetUp MakeSetUp(unsigned seed, int count) {
   }
   std::string included;
   std::string areaFile = "Generated Mailbox! Sysop" + end();
+  const char* bases[] = {"", "", " -$", " -$m500", " -f", " /$ -f", " -F -$"};
+  const char* passes[] = {" -0", " /0", " -0x"};
+  const char* points[] = {".1", ".0", ".00@fidonet", ""};
   for (int i = 0; i < count; ++i) {
-    std::string tag = "T" + std::to_string(pick(count));
-    std::string address =
-        pick(2) ? " -p2:240/" + std::to_string(pick(99)) + ".1" : " 2:240/7";
+    std::string tag = (pick(4) == 0 ? "t" : "T") + std::to_string(pick(count));
+    std::string address = pick(2) ? std::string(pick(2) ? " -p" : " /P") +
+                                        "2:240/" + std::to_string(pick(99)) +
+                                        points[pick(4)]
+                                  : " 2:240/7";
+    std::string flags = std::string(bases[pick(7)]) +
+                        (pick(12) == 0 ? passes[pick(3)] : "") + address;
     std::string remark = pick(9) == 0 ? " ; remark T1 x" : "";
     int where = pick(3);
     if (where == 2) {
       const char* modifiers[] = {"$", "", "$ ", "#", "$#", "# $"};
       areaFile += std::string(modifiers[pick(6)]) + "/msg/" + tag +
-                  (pick(15) == 0 ? "\t" : " ") + tag +
-                  (pick(12) == 0 ? " -0" : "") + address + remark + end();
+                  (pick(15) == 0 ? "\t" : " ") + tag + flags + remark + end();
       continue;
     }
-    std::string line = "EchoArea " + tag + (pick(15) == 0 ? "\t" : " ") +
-                       "D:\\MSG\\" + tag + (pick(12) == 0 ? " -0" : "") +
-                       address + remark;
+    std::string line = (pick(10) == 0 ? "  echoarea " : "EchoArea ") + tag +
+                       (pick(15) == 0 ? "\t" : " ") + "D:\\MSG\\" + tag +
+                       flags + remark;
     (where == 0 ? files.tosser : included) += line + end();
     if (i == count / 2)
       files.tosser += "Address 2:2426/" + std::to_string(seed) + end();
@@ -102,6 +112,41 @@ TEST(ParallelRunTest, FourThreadsGiveWhatOneGives) {
     EXPECT_EQ(four.areasToml, one.areasToml) << "seed " << seed;
     EXPECT_EQ(four.console, one.console) << "seed " << seed;
     EXPECT_EQ(four.warnings, one.warnings) << "seed " << seed;
+  }
+}
+
+// The tosser's reading alone, down to what the files do not show: why an
+// area has no base.
+TEST(ParallelRunTest, TheTosserReadingOnFourThreadsIsTheReadingOnOne) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    GeneratedSetUp files = MakeSetUp(seed, 1500);
+    std::vector<std::string> tags;
+    for (std::size_t at = 0;
+         (at = files.areas.find("ECHOAREA ", at)) != std::string::npos;) {
+      at += 9;
+      tags.push_back(files.areas.substr(at, files.areas.find(' ', at) - at));
+    }
+    RunState one = RunWithAreas(tags);
+    ReadTosserTexts(files.tosser, one, files.tosserFiles);
+    RunState four = RunWithAreas(tags);
+    SetPhaseThreadsForTesting(1, 4);
+    ReadTosserTexts(files.tosser, four, files.tosserFiles);
+    SetPhaseThreadsForTesting(0, 0);
+    int counts[2][3] = {};
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+      const AreaRecord& a = *one.areaTable[i];
+      const AreaRecord& b = *four.areaTable[i];
+      EXPECT_EQ(b.path, a.path) << seed << " " << a.tag;
+      EXPECT_EQ(b.address, a.address) << seed << " " << a.tag;
+      EXPECT_EQ(b.base, a.base) << seed << " " << a.tag;
+      EXPECT_EQ(b.missing, a.missing) << seed << " " << a.tag;
+      ++counts[static_cast<int>(a.base)][static_cast<int>(a.missing)];
+    }
+    // Every kind is there to be compared.
+    EXPECT_GT(counts[0][0], 0) << seed;
+    EXPECT_GT(counts[1][0], 0) << seed;
+    EXPECT_GT(counts[0][1], 0) << seed;
+    EXPECT_GT(counts[0][2], 0) << seed;
   }
 }
 

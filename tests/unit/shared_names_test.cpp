@@ -17,8 +17,9 @@ struct GroupAreas {
 };
 
 // A run of `groups` (flag, description) over the areas of `lists`, with
-// tags "<word>.<number>"; returns the check's warnings of shared names, of
-// both forms.
+// tags "<word>.<number>", numbered over all lists (the tosser reads tags in
+// any case, so Fa.1 and FA.1 would be one); returns the check's warnings of
+// shared names, of both forms.
 std::string SharedNameWarnings(
     const std::vector<std::pair<std::string, std::string>>& groups,
     const std::vector<GroupAreas>& lists, bool groupLetters = true) {
@@ -29,9 +30,10 @@ std::string SharedNameWarnings(
               description + "\r\nORIGIN Box\r\n";
   }
   std::string areas, tosser;
+  int number = 0;
   for (const GroupAreas& list : lists) {
     for (int i = 1; i <= list.areas; ++i) {
-      std::string tag = list.word + "." + std::to_string(i);
+      std::string tag = list.word + "." + std::to_string(++number);
       areas += "ECHOAREA " + tag + " " + list.word + " \"x\"\r\n";
       tosser += "EchoArea " + tag + " /msg/" + tag + "\r\n";
     }
@@ -64,7 +66,7 @@ TEST(SharedNamesTest, NamesTheBbsFindsForMoreThanOneArea) {
             line + line);
 
   // The BBS passes over case: Fa01 is FA01.
-  line = Shared("FA.1", "FA01", "Net", 2);
+  line = Shared("FA.2", "FA01", "Net", 2);
   EXPECT_EQ(SharedNameWarnings({{"F", "Net"}}, {{"Fa", 1}, {"FA", 1}}),
             line + line);
 

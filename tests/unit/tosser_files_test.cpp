@@ -99,16 +99,21 @@ TEST(TosserFilesTest, AMissingIncludedFileIsAFileError) {
 }
 
 TEST(TosserFilesTest, ReadsTheAreaFileLastAsTheTosserDoes) {
+  constexpr MessageBase kSquish = MessageBase::kSquish;
+  constexpr MessageBase kMsg = MessageBase::kMsg;
   struct Case {
     const char* label;
     std::string areaFile;
     std::vector<Want> want;  // for X, Y
+    // The flags of X's EchoArea line in the configuration.
+    const char* xFlags = "";
   };
   const Case cases[] = {
       {"the fork's shipped layout",
        "No-name BBS * Anytown, Anystate! Joe SysOp\r\n"
        "$/var/max/spool/msgbase/fido_sysop\tX\t\t1:249/303\r\n",
-       {{"/var/max/spool/msgbase/fido_sysop", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+       {{"/var/max/spool/msgbase/fido_sysop", "5:5/5", kSquish},
+        {"C:\\Y", "5:5/5"}}},
       {"blank lines and remarks before the origin line",
        "\r\n ; remark\r\nBBS! origin\r\n/p/x X\r\n",
        {{"/p/x", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
@@ -117,31 +122,46 @@ TEST(TosserFilesTest, ReadsTheAreaFileLastAsTheTosserDoes) {
        {{"/p/x", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
       {"modifiers as words of their own",
        "Origin!\r\n$ $/p/x X 1:1/1\r\n",
-       {{"/p/x", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+       {{"/p/x", "5:5/5", kSquish}, {"C:\\Y", "5:5/5"}}},
       {"a pass-through area on the path",
        "Origin!\r\n$#/p/x X\r\n",
        {{"C:\\X", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
       {"a pass-through mark of its own",
        "Origin!\r\n# $/p/x X\r\n",
        {{"C:\\X", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
-      {"-0 as a word",
-       "Origin!\r\n/p/x X -0\r\n/p/y Y 1:1/1-0\r\n",
+      {"-0 and /0 in the node list",
+       "Origin!\r\n/p/x X -0\r\n/p/y Y 1:1/1-0 /0x\r\n",
+       {{"C:\\X", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+      {"a word that only holds -0 is no flag",
+       "Origin!\r\n/p/y Y 1:1/1-0\r\n",
        {{"C:\\X", "5:5/5"}, {"/p/y", "5:5/5"}}},
       {"no tag",
        "Origin!\r\n$/p/x\r\n$ #\r\n",
        {{"C:\\X", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
-      {"the tag byte for byte",
+      {"the tag in any case",
        "Origin!\r\n/p/x x\r\n",
-       {{"C:\\X", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
-      {"the first -p with an address",
-       "Origin!\r\n/p/x X -p -p.5 -P2:2/2.1 -p3:3/3\r\n",
-       {{"/p/x", "2:2/2"}, {"C:\\Y", "5:5/5"}}},
+       {{"/p/x", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+      {"the last -p with an address, its point of zeros taken off",
+       "Origin!\r\n/p/x X -p -p3:3/3 -P2:2/2.1 /p.5 -p\r\n"
+       "/p/y Y /P2:2/2.0@fidonet\r\n",
+       {{"/p/x", "2:2/2.1"}, {"/p/y", "2:2/2@fidonet"}}},
       {"the last line wins",
        "Origin!\r\n/p/a X -p1:1/1\r\n/p/b X\r\n",
        {{"/p/b", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
       {"a remark and tabs",
        "Origin!\r\n/p/x\tX ; Y\r\n",
        {{"/p/x", "5:5/5"}, {"C:\\Y", "5:5/5"}}},
+      {"the node list's base flags after the $",
+       "Origin!\r\n$/p/x X -f\r\n/p/y Y -f -$m100\r\n",
+       {{"/p/x", "5:5/5", kMsg}, {"/p/y", "5:5/5", kSquish}}},
+      {"a line without $ keeps the configuration's base",
+       "Origin!\r\n/p/x X\r\n",
+       {{"/p/x", "5:5/5", kSquish}, {"C:\\Y", "5:5/5"}},
+       "-$"},
+      {"-f makes it *.MSG again",
+       "Origin!\r\n/p/x X 1:1/1 -F\r\n",
+       {{"/p/x", "5:5/5", kMsg}, {"C:\\Y", "5:5/5"}},
+       "-$"},
   };
   for (const Case& c : cases) {
     RunState run = RunWithAreas({"X", "Y"});
@@ -149,10 +169,34 @@ TEST(TosserFilesTest, ReadsTheAreaFileLastAsTheTosserDoes) {
     // behind its AreasBBS line.
     ReadTosser(run,
                "AreasBBS old.bbs\r\nAreasBBS areas.bbs\r\nAddress 5:5/5\r\n"
-               "EchoArea X C:\\X\r\nEchoArea Y C:\\Y\r\n",
+               "EchoArea X C:\\X " +
+                   std::string(c.xFlags) + "\r\nEchoArea Y C:\\Y\r\n",
                {{"areas.bbs", c.areaFile}});
     ExpectAreas(run, c.want, c.label);
   }
+}
+
+TEST(TosserFilesTest, TellsWhyAnAreaHasNoBase) {
+  constexpr MissingBase kPassThrough = MissingBase::kPassThrough;
+  constexpr MissingBase kEarlier = MissingBase::kTagOfEarlierArea;
+  RunState run = RunWithAreas({"A", "B", "C", "D", "a", "E", "F"});
+  ReadTosser(run,
+             "AreasBBS areas.bbs\r\nEchoArea A C:\\A -0\r\n"
+             "EchoArea F C:\\F -0\r\n",
+             {{"areas.bbs",
+               "Origin!\r\n#/p/b B\r\n/p/c c -p1:1/1 /0\r\n"
+               "/p/f F\r\n/p/g G\r\n"}});
+  // A pass-through line, whichever file it stands in, is a reason while
+  // no line takes the area; a later line that takes it leaves none.
+  ExpectAreas(run,
+              {{"[!]", "", MessageBase::kMsg, kPassThrough},
+               {"[!]", "", MessageBase::kMsg, kPassThrough},
+               {"[!]", "", MessageBase::kMsg, kPassThrough},
+               {"[!]"},
+               {"[!]", "", MessageBase::kMsg, kEarlier},
+               {"[!]"},
+               {"/p/f"}},
+              "reasons");
 }
 
 }  // namespace

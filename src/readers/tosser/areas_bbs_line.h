@@ -12,14 +12,17 @@
 // (the tosser's origin line). Every other line is the path, the tag and the
 // node list. In front of the path stand the modifiers "$" (a Squish base)
 // and "#" (a pass-through area), on the path or as words of their own. A
-// line is taken by the first area, in AreaTable order, whose tag is the tag
-// word, byte for byte, unless it has no tag, a "#" modifier or a word "-0";
-// its origin address is the one behind the first "-p" (or "-P") of the node
-// list that gives one, up to a ".".
+// line names the first area, in AreaTable order, whose tag is the tag word
+// in any case; it is left to no area when it has no tag, and passes the
+// area through when it has a "#" modifier. The node list is read as the
+// flags behind an EchoArea line's path are (area_flags.h), after the "$":
+// its "-0" passes the area through, "-$" and "-f" say its base, "-p" gives
+// its origin address.
 
 #include <cstddef>
 #include <string_view>
 
+#include "readers/tosser/area_flags.h"
 #include "readers/tosser/tag_index.h"
 #include "readers/tosser/tosser_words.h"
 
@@ -30,11 +33,12 @@ namespace tarvelo {
 bool IsAreasBbsOriginLine(std::string_view cut);
 
 // Cuts and splits a line of the area file, strips the path's modifiers and
-// hashes the tag word of a line that an area may take.
+// hashes the tag word of a line that names an area.
 void PrepareAreasBbsLine(std::string_view text, const TagIndex& index,
                          TosserLine& line);
 
-// Which area takes the prepared line; `none` is the size of the area table.
+// Which area the prepared line names, and what it gives it; `none` is the
+// size of the area table.
 LineTake DecideAreasBbsLine(const TosserLine& line, const TagIndex& index,
                             std::size_t none);
 

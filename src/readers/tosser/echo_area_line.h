@@ -2,43 +2,46 @@
 #define TARVELO_READERS_TOSSER_ECHO_AREA_LINE_H_
 
 // The lines of the tosser's configuration (and of the files it includes)
-// that give the areas and the main address:
+// that give the areas and the main address, read by words as the tosser
+// reads them:
+//
+//   EchoArea FIDO.GER D:\MSG\FIDO\GER -$ -p2:2426/1201 2:2426/1000
 //
 // - "ADDRESS" as a line's first word gives the main address: the value
 //   behind the keyword.
-// - An ECHOAREA line (the keyword in the first column, in any case) is taken
-//   by the first area, in AreaTable order, whose tag stands in it as a whole
-//   word behind the keyword with a word behind it; that word becomes the
-//   area's path. A line with the word "-0" (a pass-through area) is taken by
-//   none. Its origin address is the one behind "-p" (up to a blank or "."),
-//   or else the main address.
+// - A line whose first word is ECHOAREA (in any case; blanks may stand in
+//   front of it) declares the area whose tag is its second word, and that
+//   area's path is its third word, as it stands. The line is taken by the
+//   first area, in AreaTable order, whose tag is that word in any case, as
+//   the tosser upper-cases every tag it reads; a line of fewer than three
+//   words is taken by none. The words behind the path are the area's flags
+//   (area_flags.h): "-0" passes the area through and leaves the line to no
+//   area, "-$" and "-f" say its base, "-p" gives its origin address, or
+//   else it has the main address.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "readers/tosser/area_flags.h"
 #include "readers/tosser/tag_index.h"
 #include "readers/tosser/tosser_words.h"
 
 namespace tarvelo {
 
-// Cuts and splits a line of the configuration and hashes the words that
-// may be a tag, asking the memory for their look-up ahead.
+// Cuts and splits a line of the configuration and, when it is an area line,
+// hashes its tag, asking the memory for its look-up ahead.
 void PrepareEchoAreaLine(std::string_view text, const TagIndex& index,
                          TosserLine& line);
 
 // The main address a prepared line gives, or nothing.
 std::optional<std::string> MainAddressOf(const TosserLine& line);
 
-// Which area takes the prepared line; `none` is the size of the area table.
+// Which area the prepared line names, and what it gives it; `none` is the
+// size of the area table.
 LineTake DecideEchoAreaLine(const TosserLine& line, const TagIndex& index,
                             std::size_t none);
-
-// The address behind "-p" that precedes the origin address's colon, or
-// nothing when the line gives none of its own. A drive letter's colon is
-// passed over once.
-std::optional<std::string_view> OwnOriginAddress(std::string_view line);
 
 }  // namespace tarvelo
 

@@ -8,7 +8,8 @@
 // read once the whole configuration is (the last such line counts). Each
 // file is read by the rules of its kind (echo_area_line.h, areas_bbs_line.h),
 // and all of them feed the one decision per area: the last line that takes
-// an area, in the order of this walk, gives its path and address.
+// an area, in the order of this walk, gives its path and address, and the
+// last that says its base gives that.
 
 #include <functional>
 #include <memory>
@@ -40,14 +41,15 @@ struct TosserFiles {
 };
 
 // Walks the tosser's files from the configuration at `path` on and sets
-// the path and address of every area a line takes, and mainAddress when
+// the path, address and base of every area a line takes, and mainAddress when
 // the converter configuration left it empty (the first ADDRESS line of the
 // walk gives it). An Include line is one whose first word is INCLUDE (any
 // case; blanks may stand in front) and that has a second word, the file's
 // name; an AreasBBS line likewise. An Include of a file that is being read
 // already ends the run (RunError kIncludedWhileRead). Areas that no line
-// takes keep the path "[!]". Paths and addresses are copies: the files need
-// not outlive the walk.
+// takes keep the path "[!]", and their `missing` says why, as far as the
+// lines tell. Paths and addresses are copies: the files need not outlive
+// the walk.
 void ReadSquishConfig(const std::string& path, const TosserFiles& files,
                       RunState& run);
 

@@ -25,7 +25,7 @@ void InsertTag(TagIndex& index, std::size_t area, std::uint64_t hash) {
         continue;  // `seen` now holds what another thread put there
       }
       if (SlotHash(seen) != hash32 ||
-          areas[SlotArea(seen)]->tag != areas[area]->tag) {
+          !IsSameTag(areas[SlotArea(seen)]->tag, areas[area]->tag)) {
         break;  // another tag: on to the next slot
       }
       // The same tag: the slot keeps the earlier area.

@@ -2,7 +2,9 @@
 #define TARVELO_READERS_TOSSER_TAG_INDEX_H_
 
 // The first area in table order for each tag: the one that a line of the
-// tosser's files naming that tag reaches first. Open addressing over slots
+// tosser's files naming that tag reaches first. Tags are compared in any
+// case (of the letters a to z), as the tosser upper-cases every tag it
+// reads. Open addressing over slots
 // that hold a part of the tag's hash and the area's position, with a bit
 // filter in front: most words of a tosser line (paths, node numbers) are no
 // tag, and the filter turns them away without touching the table.
@@ -19,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/ascii_case.h"
 #include "model/run_state.h"
 
 namespace tarvelo {
@@ -41,9 +44,22 @@ TagIndex IndexTags(const std::vector<AreaRecord*>& areas, std::size_t threads);
 // be a tag, so they are written here, where the readers' loops can take
 // them in.
 
-// A hash of a tag that takes its bytes eight at a time; tags often differ
-// in their last characters only, so every bit is mixed into the low ones
-// that pick the slot.
+// Eight bytes of a text with a to z made A to Z, all at once: bit 7 of
+// each byte of `fromA` and `pastZ` tells whether the byte's low seven bits
+// reach "a" and pass "z" (no sum carries into the next byte).
+inline std::uint64_t UpperCaseBytes(std::uint64_t bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  std::uint64_t low = bytes & ~kHigh;
+  std::uint64_t fromA = low + (0x80 - 'a') * kOnes;
+  std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kOnes;
+  std::uint64_t lower = fromA & ~pastZ & ~bytes & kHigh;
+  return bytes ^ (lower >> 2);
+}
+
+// A hash of a tag in any case that takes its bytes eight at a time; tags
+// often differ in their last characters only, so every bit is mixed into
+// the low ones that pick the slot.
 inline std::uint64_t HashTag(std::string_view text) {
   constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
   std::uint64_t hash = text.size() * kMultiplier;
@@ -52,6 +68,7 @@ inline std::uint64_t HashTag(std::string_view text) {
   while (left >= 8) {
     std::uint64_t word;
     std::memcpy(&word, at, 8);
+    word = UpperCaseBytes(word);
     hash = (hash ^ word) * kMultiplier;
     hash ^= hash >> 29;
     at += 8;
@@ -60,6 +77,7 @@ inline std::uint64_t HashTag(std::string_view text) {
   if (left > 0) {
     std::uint64_t word = 0;
     std::memcpy(&word, at, left);
+    word = UpperCaseBytes(word);
     hash = (hash ^ word) * kMultiplier;
   }
   hash ^= hash >> 33;
@@ -69,6 +87,12 @@ inline std::uint64_t HashTag(std::string_view text) {
   hash ^= hash >> 33;
   // 0 stands for a word that is not looked up.
   return hash == 0 ? 1 : hash;
+}
+
+// Whether `a` and `b` are one tag: the same bytes mostly, else the same
+// in any case.
+inline bool IsSameTag(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a == b || EqualIgnoringCase(a, b));
 }
 
 inline std::uint32_t SlotHash(std::uint64_t slot) {
@@ -127,8 +151,8 @@ inline void PrefetchCandidate(const TagIndex& index, std::uint64_t hash,
   }
 }
 
-// The table position of the first area tagged `word` (whose hash is
-// `hash`, from HashForLookUp), or `none`.
+// The table position of the first area tagged `word` in any case (whose
+// hash is `hash`, from HashForLookUp), or `none`.
 inline std::size_t FindFirstArea(const TagIndex& index, std::uint64_t hash,
                                  std::string_view word, std::size_t none) {
   // 0: a length no tag has.
@@ -138,7 +162,7 @@ inline std::size_t FindFirstArea(const TagIndex& index, std::uint64_t hash,
     std::uint64_t slot = index.slots[at].load(std::memory_order_relaxed);
     if (slot == 0) return none;
     if (SlotHash(slot) == hash32 &&
-        (*index.areas)[SlotArea(slot)]->tag == word) {
+        IsSameTag((*index.areas)[SlotArea(slot)]->tag, word)) {
       return SlotArea(slot);
     }
   }

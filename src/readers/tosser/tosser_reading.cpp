@@ -36,21 +36,32 @@ void TakeLine(TosserReading& reading, TosserFileKind kind,
                       ? DecideEchoAreaLine(line, reading.index, none)
                       : DecideAreasBbsLine(line, reading.index, none);
   if (take.area == none) return;
-
-  std::string_view path;
-  StoreBounded(piece.texts, path, take.path, kAreaTextMax);
-  std::string_view address;
-  if (take.address)
-    StoreBounded(piece.texts, address, *take.address, kAreaTextMax);
-
   std::lock_guard<std::mutex> lock(
       reading.locks[take.area % reading.locks.size()]);
-  if (place <= reading.lastLine[take.area]) return;  // a later line won
-  reading.lastLine[take.area] = place;
+  AreaLines& lines = reading.areas[take.area];
+  if (take.flags.passThrough) {
+    lines.passedThrough = 1;
+    return;
+  }
   AreaRecord& area = *run.areaTable[take.area];
-  area.path = path;
-  area.address = address;
-  reading.takesMainAddress[take.area] = take.address ? 0 : 1;
+  if (take.flags.base && place > lines.lastBase) {
+    lines.lastBase = place;
+    area.base = *take.flags.base;
+  }
+  if (place <= lines.lastLine) return;  // a later line won
+  lines.lastLine = place;
+  StoreBounded(piece.texts, area.path, take.path, kAreaTextMax);
+  area.address = {};
+  lines.takesMainAddress = take.flags.address ? 0 : 1;
+  if (const std::optional<OriginAddress>& address = take.flags.address) {
+    if (address->domain.empty()) {
+      StoreBounded(piece.texts, area.address, address->node, kAreaTextMax);
+    } else {
+      std::string joined(address->node);
+      joined += address->domain;
+      StoreBounded(piece.texts, area.address, joined, kAreaTextMax);
+    }
+  }
 }
 
 // Reads the lines of [from, end) of `text`, a batch at a time: the index is
@@ -105,8 +116,7 @@ void StartTosserReading(RunState& run, TosserReading& reading) {
   reading.run = &run;
   reading.index =
       IndexTags(run.areaTable, PhaseThreads(run.areaTable.size() * 100));
-  reading.lastLine.assign(run.areaTable.size(), 0);
-  reading.takesMainAddress.assign(run.areaTable.size(), 0);
+  reading.areas.assign(run.areaTable.size(), AreaLines{});
   reading.wantsMainAddress = run.settings.mainAddress.empty();
 }
 
@@ -146,8 +156,20 @@ void FinishTosserReading(TosserReading& reading) {
   std::string_view mainAddress;
   StoreBounded(run.areaTexts, mainAddress, run.settings.mainAddress,
                kAreaTextMax);
-  for (std::size_t i = 0; i < reading.takesMainAddress.size(); ++i) {
-    if (reading.takesMainAddress[i]) run.areaTable[i]->address = mainAddress;
+  for (std::size_t i = 0; i < run.areaTable.size(); ++i) {
+    const AreaLines& lines = reading.areas[i];
+    if (lines.lastLine != 0) {
+      if (lines.takesMainAddress) run.areaTable[i]->address = mainAddress;
+      continue;
+    }
+    // No line reaches an area whose tag an earlier area has, whatever they
+    // say of it.
+    AreaRecord& area = *run.areaTable[i];
+    if (FindFirstArea(reading.index, HashTag(area.tag), area.tag, i) != i) {
+      area.missing = MissingBase::kTagOfEarlierArea;
+    } else if (lines.passedThrough) {
+      area.missing = MissingBase::kPassThrough;
+    }
   }
 }
 

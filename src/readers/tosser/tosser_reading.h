@@ -3,10 +3,11 @@
 
 // The lines of the tosser's files applied to the areas as a one-by-one
 // reading would apply them: the last line that takes an area decides its
-// path and address, also across files, and the first ADDRESS line gives the
-// main address. A large span of lines is read in pieces on worker threads;
-// every line carries its place in the whole reading, so that the pieces may
-// finish in any order.
+// path and address, also across files, the last that says its base
+// decides its base, and the first ADDRESS line gives the main address. A
+// large span of lines is read in pieces on worker threads; every line
+// carries its place in the whole reading, so that the pieces may finish in
+// any order.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,13 +32,21 @@ enum class TosserFileKind {
   kAreasBbs,       // areas_bbs_line.h: the file AreasBBS names
 };
 
+// What the lines read so far did to one area. The fields a line reads and
+// writes share one cache line: the areas are reached in no order.
+struct alignas(16) AreaLines {
+  std::uint64_t lastLine = 0;       // the place of the last line that took it
+  std::uint64_t lastBase : 62 = 0;  // of the last that said its base
+  // Whether that last line left it the main address.
+  std::uint64_t takesMainAddress : 1 = 0;
+  // Whether a line passed it through.
+  std::uint64_t passedThrough : 1 = 0;
+};
+
 struct TosserReading {
   RunState* run = nullptr;
   TagIndex index;
-  // Per area: the place of the last line that took it (0: none), and
-  // whether that line left it the main address.
-  std::vector<std::uint64_t> lastLine;
-  std::vector<std::uint8_t> takesMainAddress;
+  std::vector<AreaLines> areas;  // by table position; places 0: none
   // Lines of different pieces may take one area at once.
   std::vector<std::mutex> locks = std::vector<std::mutex>(256);
   bool wantsMainAddress = false;
@@ -57,7 +66,9 @@ void ReadTosserLines(TosserReading& reading, TosserFileKind kind,
                      std::size_t passOver, const ForgetBytes& forget);
 
 // Gives every area whose last line gave no address of its own the main
-// address, as it stands now that every file is read.
+// address, as it stands now that every file is read, and says of every
+// area that no line took why it has none, as far as the lines tell
+// (MissingBase).
 void FinishTosserReading(TosserReading& reading);
 
 }  // namespace tarvelo

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,15 +29,6 @@ struct TosserLine {
   // The words that may be a tag, hashed for the look-up: [first, last).
   std::size_t first = 0;
   std::size_t last = 0;
-};
-
-// What a line of either kind decides about the areas: the area that takes it
-// (none: the table's size), its path, and its own origin address, if it gives
-// one.
-struct LineTake {
-  std::size_t area;
-  std::string_view path;
-  std::optional<std::string_view> address;
 };
 
 // A tosser line as the program reads it: cut at its first ";", tabs made

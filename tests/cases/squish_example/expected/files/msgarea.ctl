@@ -32,7 +32,7 @@ Msgarea L01
         ACS       Local
         Desc      Local
         Path      C:\MSG\LOCAL2
-        Origin    2:240/1 2:240/1 
+        Origin    2:240/5 2:240/5 
         Tag       LOCAL
         Style     Squish Echo Pub 
 End Msgarea

@@ -41,9 +41,9 @@ Msgarea L02
         ACS       Normal
         Desc      Nachrichten
         Path      /var/max/spool/msgbase/local_news
-        Origin    2:2426/1202 2:2426/1202 Example Mailbox, lokal
+        Origin    2:2426/1202.3 2:2426/1202.3 Example Mailbox, lokal
         Tag       LOCAL.NEWS
-        Style     Squish Echo Pub 
+        Style     *.MSG Echo Pub 
 End Msgarea
 
 MsgDivisionEnd
