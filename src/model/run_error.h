@@ -32,6 +32,9 @@ struct RunError {
     // A file of the tosser's set-up includes one that is being read
     // already, which would never end; `subject` is the included path.
     kIncludedWhileRead,
+    // Files of the tosser's set-up include each other deeper than the walk
+    // follows; `subject` is the path of the Include that goes too deep.
+    kIncludedTooDeeply,
   };
   Kind kind;
   int number;
@@ -49,6 +52,11 @@ inline RunError RuntimeError(int number, FailurePoint location) {
 
 inline RunError IncludedWhileReadError(const std::string& path) {
   return RunError{RunError::Kind::kIncludedWhileRead, 1,
+                  FailurePoint::kReadInput, path};
+}
+
+inline RunError IncludedTooDeeplyError(const std::string& path) {
+  return RunError{RunError::Kind::kIncludedTooDeeply, 1,
                   FailurePoint::kReadInput, path};
 }
 
