@@ -24,6 +24,8 @@ int OpenFileForReading(const std::string& path, InputFile& file) {
     file.fd = STDIN_FILENO;
     return 0;
   }
+  // The system would open the file that the text before a NUL names.
+  if (path.find('\0') != std::string::npos) return kPathNotFound;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileErrorCodeFromErrno(errno, path);
   // Linux opens a directory for reading and fails only on the first read;

@@ -17,7 +17,8 @@ struct InputFile {
 
 // Opens an existing file read-only; an empty path is standard input.
 // Returns 0, or the code of the failure. A directory is refused with
-// "Access denied", as DOS and OS/2 refuse it.
+// "Access denied", as DOS and OS/2 refuse it; a path with a NUL byte in it
+// names no file ("Path not found").
 int OpenFileForReading(const std::string& path, InputFile& file);
 
 // Reads at most `room` bytes; returns 0 at the end of the file. A read error
