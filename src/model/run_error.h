@@ -12,6 +12,7 @@ namespace tarvelo {
 enum class FailurePoint : std::uint32_t {
   kReadInput = 0x00010100,
   kCloseInput = 0x00010200,
+  kInputTooLarge = 0x00010300,
   kWriteControlFile = 0x00020100,
   kCloseControlFile = 0x00020200,
   kReplaceControlFile = 0x00020300,

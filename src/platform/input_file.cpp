@@ -17,6 +17,10 @@ namespace {
 // A mapped file costs a few page faults where a read one costs one for every
 // page it is copied into, so every regular file with bytes in it is mapped.
 constexpr std::size_t kMapFrom = 1;
+
+[[noreturn]] void ThrowInputTooLarge() {
+  throw RuntimeError(kOutOfMemory, FailurePoint::kInputTooLarge);
+}
 }  // namespace
 
 int OpenFileForReading(const std::string& path, InputFile& file) {
@@ -42,7 +46,11 @@ int OpenFileForReading(const std::string& path, InputFile& file) {
 std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room) {
   for (;;) {
     ssize_t got = ::read(file.fd, into, room);
-    if (got >= 0) return static_cast<std::size_t>(got);
+    if (got >= 0) {
+      file.bytesRead += static_cast<std::size_t>(got);
+      if (file.bytesRead > kInputReadLimit) ThrowInputTooLarge();
+      return static_cast<std::size_t>(got);
+    }
     if (errno != EINTR) {
       throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
     }
@@ -102,8 +110,9 @@ WholeInput ReadWholeInput(InputFile& file) {
   }
   // A pipe, a small file, or no mapping to be had: read it to its end.
   std::size_t size = 0;
-  input.heap = ReadAllBytes(file.fd, size);
+  input.heap = ReadAllBytes(file.fd, size, kInputReadLimit);
   if (!input.heap) {
+    if (errno == EFBIG) ThrowInputTooLarge();
     throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
   }
   input.text = std::string_view(input.heap.get(), size);

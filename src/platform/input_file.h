@@ -11,8 +11,16 @@
 
 namespace tarvelo {
 
+// A pipe or a device has no end of its own (a device of zeros gives them
+// for ever): what is read of one input that is not mapped, with its lines
+// or whole, is at most this much. A longer one ends the run with run-time
+// error 203, as a file too large for the memory does, before it is used.
+// Mapped files are read as far as they reached when they were opened.
+constexpr std::size_t kInputReadLimit = std::size_t{256} << 20;
+
 struct InputFile {
   int fd = -1;
+  std::size_t bytesRead = 0;  // by ReadFromFile
 };
 
 // Opens an existing file read-only; an empty path is standard input.
@@ -22,7 +30,8 @@ struct InputFile {
 int OpenFileForReading(const std::string& path, InputFile& file);
 
 // Reads at most `room` bytes; returns 0 at the end of the file. A read error
-// ends the run with a run-time error.
+// ends the run with a run-time error, and so does a read past
+// kInputReadLimit.
 std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room);
 
 void CloseInputFile(InputFile& file);
@@ -48,7 +57,8 @@ struct WholeInput {
 };
 
 // Reads the open file whole. A read error ends the run with a run-time
-// error.
+// error, and so does a file that is not mapped and holds more than
+// kInputReadLimit bytes.
 WholeInput ReadWholeInput(InputFile& file);
 
 // Tells the system that the bytes [from, to) of `input` are read and need
