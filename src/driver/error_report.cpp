@@ -44,6 +44,11 @@ int ReportRunError(const RunError& error) {
     WriteConsoleLine(error.subject + ": included too deeply");
     return 1;
   }
+  if (error.kind == RunError::Kind::kChangedWhileRead) {
+    WriteConsoleLine(error.subject +
+                     ": changed while it was read; nothing written");
+    return 1;
+  }
   WriteRuntimeErrorReport(error.number, error.location);
   return error.number;
 }

@@ -2,6 +2,7 @@
 
 #include "driver/command_line.h"
 #include "driver/file_channel.h"
+#include "model/run_error.h"
 #include "model/run_state.h"
 #include "output/areas_toml.h"
 #include "output/ordering.h"
@@ -75,10 +76,16 @@ int WriteOutputPhase(const RunState& run, bool checkOnly) {
                     },
                     {}};
     warnings = WriteCheckedFile(written, form, kept, path, sink);
-    CloseOutputFile(*file);
   } else {
     warnings = CheckWrittenFile(written, form, kept, path);
   }
+  // The records view the area list until the file is rendered: an input
+  // changed meanwhile leaves the old file in place.
+  if (std::optional<std::string> changed =
+          FindChangedInput(file ? file->fd : -1)) {
+    throw ChangedWhileReadError(*changed);
+  }
+  if (file) CloseOutputFile(*file);
   WriteConsoleLines(warnings);
   return checkOnly && !warnings.empty() ? kCheckWarned : 0;
 }
@@ -105,6 +112,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
   }
 
   ClearConsoleScreen();
+  ForgetInputStamps();
   std::optional<std::string> configPath = FirstCommandWord(command.words);
   if (!configPath) {
     WriteConsoleLine("Aufruf mit : Tarvelo Pfad+Name_Der_CFG");

@@ -36,6 +36,9 @@ struct RunError {
     // Files of the tosser's set-up include each other deeper than the walk
     // follows; `subject` is the path of the Include that goes too deep.
     kIncludedTooDeeply,
+    // An input is not what it was when the run opened it: the control file
+    // would mix what it held before and after. `subject` is its path.
+    kChangedWhileRead,
   };
   Kind kind;
   int number;
@@ -58,6 +61,11 @@ inline RunError IncludedWhileReadError(const std::string& path) {
 
 inline RunError IncludedTooDeeplyError(const std::string& path) {
   return RunError{RunError::Kind::kIncludedTooDeeply, 1,
+                  FailurePoint::kReadInput, path};
+}
+
+inline RunError ChangedWhileReadError(const std::string& path) {
+  return RunError{RunError::Kind::kChangedWhileRead, 1,
                   FailurePoint::kReadInput, path};
 }
 

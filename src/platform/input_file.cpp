@@ -21,11 +21,26 @@ constexpr std::size_t kMapFrom = 1;
 [[noreturn]] void ThrowInputTooLarge() {
   throw RuntimeError(kOutOfMemory, FailurePoint::kInputTooLarge);
 }
+
+void ReleaseWholeInput(WholeInput& input) {
+  if (input.mapping) ::munmap(input.mapping, input.mappingSize);
+  input.mapping = nullptr;
+  // Only read from: a failed close loses nothing.
+  if (input.fd >= 0) {
+    StampClosedInput(input.stamp);
+    ::close(input.fd);
+  }
+  input.fd = -1;
+}
 }  // namespace
 
 int OpenFileForReading(const std::string& path, InputFile& file) {
   if (path.empty()) {
     file.fd = STDIN_FILENO;
+    struct stat info {};
+    if (::fstat(file.fd, &info) == 0) {
+      file.stamp = StampOpenedInput(path, file.fd, info);
+    }
     return 0;
   }
   // The system would open the file that the text before a NUL names.
@@ -40,6 +55,7 @@ int OpenFileForReading(const std::string& path, InputFile& file) {
     return kAccessDenied;
   }
   file.fd = fd;
+  file.stamp = StampOpenedInput(path, fd, info);
   return 0;
 }
 
@@ -59,11 +75,16 @@ std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room) {
 
 void CloseInputFile(InputFile& file) {
   // Standard input stays open: a later phase with an empty path reads on.
-  if (file.fd > STDERR_FILENO && ::close(file.fd) != 0 && errno != EINTR) {
+  if (file.fd <= STDERR_FILENO) {
     file.fd = -1;
+    return;
+  }
+  StampClosedInput(file.stamp);
+  int fd = file.fd;
+  file.fd = -1;
+  if (::close(fd) != 0 && errno != EINTR) {
     throw RuntimeError(kDiskReadError, FailurePoint::kCloseInput);
   }
-  file.fd = -1;
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -77,21 +98,18 @@ WholeInput::WholeInput(WholeInput&& other) noexcept {
 
 WholeInput& WholeInput::operator=(WholeInput&& other) noexcept {
   if (this != &other) {
-    if (mapping) ::munmap(mapping, mappingSize);
+    ReleaseWholeInput(*this);
     heap = std::move(other.heap);
-    mapping = other.mapping;
-    mappingSize = other.mappingSize;
-    text = other.text;
-    other.mapping = nullptr;
-    other.mappingSize = 0;
-    other.text = {};
+    mapping = std::exchange(other.mapping, nullptr);
+    mappingSize = std::exchange(other.mappingSize, 0);
+    text = std::exchange(other.text, {});
+    fd = std::exchange(other.fd, -1);
+    stamp = std::exchange(other.stamp, kNoStamp);
   }
   return *this;
 }
 
-WholeInput::~WholeInput() {
-  if (mapping) ::munmap(mapping, mappingSize);
-}
+WholeInput::~WholeInput() { ReleaseWholeInput(*this); }
 
 WholeInput ReadWholeInput(InputFile& file) {
   WholeInput input;
@@ -105,6 +123,12 @@ WholeInput ReadWholeInput(InputFile& file) {
       input.mapping = mapping;
       input.mappingSize = size;
       input.text = std::string_view(static_cast<const char*>(mapping), size);
+      // The bytes are read from the file until the WholeInput goes: its
+      // descriptor stays open with them (standard input stays open anyway).
+      if (file.fd > STDERR_FILENO) {
+        input.fd = std::exchange(file.fd, -1);
+        input.stamp = std::exchange(file.stamp, kNoStamp);
+      }
       return input;
     }
   }

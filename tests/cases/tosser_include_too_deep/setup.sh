@@ -2,7 +2,11 @@
 # its own: deep/l0001.cfg includes deep/l0002.cfg, and so on.
 mkdir deep
 printf 'Address 2:2426/1200\r\nInclude deep/l0001.cfg\r\n' > squish.cfg
-for i in $(seq 1 999); do
-  printf 'Include deep/l%04d.cfg\r\n' $((i + 1)) > "deep/$(printf 'l%04d.cfg' "$i")"
-done
-printf 'EchoArea FIDO.GER /msg/fido/ger -$\r\n' > deep/l1000.cfg
+awk 'BEGIN {
+  for (i = 1; i < 1000; i++) {
+    name = sprintf("deep/l%04d.cfg", i)
+    printf "Include deep/l%04d.cfg\r\n", i + 1 > name
+    close(name)
+  }
+  printf "EchoArea FIDO.GER /msg/fido/ger -$\r\n" > "deep/l1000.cfg"
+}'
