@@ -46,9 +46,9 @@ struct TosserFiles {
 // case; blanks may stand in front) and that has a second word, the file's
 // name; an AreasBBS line likewise. An Include of a file that is being read
 // already ends the run (RunError kIncludedWhileRead), and so does one more
-// than 64 files deep below the configuration (kIncludedTooDeeply). Areas that no line
-// takes keep the path "[!]". Paths and addresses are copies: the files need
-// not outlive the walk.
+// than 64 files deep below the configuration (kIncludedTooDeeply). Areas that
+// no line takes keep the path "[!]". Paths and addresses are copies: the files
+// need not outlive the walk.
 void ReadSquishConfig(const std::string& path, const TosserFiles& files,
                       RunState& run);
 
