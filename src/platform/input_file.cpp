@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <utility>
 
 #include "model/run_error.h"
@@ -17,6 +18,12 @@ namespace {
 // A mapped file costs a few page faults where a read one costs one for every
 // page it is copied into, so every regular file with bytes in it is mapped.
 constexpr std::size_t kMapFrom = 1;
+
+// Only regular files are stamped: what is read of anything else is held
+// to kInputReadLimit.
+std::size_t ReadLimitOf(const InputFile& file) {
+  return file.stamp == kNoStamp ? kInputReadLimit : SIZE_MAX;
+}
 
 [[noreturn]] void ThrowInputTooLarge() {
   throw RuntimeError(kOutOfMemory, FailurePoint::kInputTooLarge);
@@ -64,7 +71,7 @@ std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room) {
     ssize_t got = ::read(file.fd, into, room);
     if (got >= 0) {
       file.bytesRead += static_cast<std::size_t>(got);
-      if (file.bytesRead > kInputReadLimit) ThrowInputTooLarge();
+      if (file.bytesRead > ReadLimitOf(file)) ThrowInputTooLarge();
       return static_cast<std::size_t>(got);
     }
     if (errno != EINTR) {
@@ -134,7 +141,7 @@ WholeInput ReadWholeInput(InputFile& file) {
   }
   // A pipe, a small file, or no mapping to be had: read it to its end.
   std::size_t size = 0;
-  input.heap = ReadAllBytes(file.fd, size, kInputReadLimit);
+  input.heap = ReadAllBytes(file.fd, size, ReadLimitOf(file));
   if (!input.heap) {
     if (errno == EFBIG) ThrowInputTooLarge();
     throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);

@@ -14,10 +14,10 @@
 namespace tarvelo {
 
 // A pipe or a device has no end of its own (a device of zeros gives them
-// for ever): what is read of one input that is not mapped, with its lines
-// or whole, is at most this much. A longer one ends the run with run-time
-// error 203, as a file too large for the memory does, before it is used.
-// Mapped files are read as far as they reached when they were opened.
+// for ever): what is read of an input that is not a regular file, with its
+// lines or whole, is at most this much. A longer one ends the run with
+// run-time error 203, as a file too large for the memory does, before it is
+// used. A regular file ends where it does.
 constexpr std::size_t kInputReadLimit = std::size_t{256} << 20;
 
 struct InputFile {
@@ -35,7 +35,7 @@ int OpenFileForReading(const std::string& path, InputFile& file);
 
 // Reads at most `room` bytes; returns 0 at the end of the file. A read error
 // ends the run with a run-time error, and so does a read past
-// kInputReadLimit.
+// kInputReadLimit of a file that is not regular.
 std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room);
 
 void CloseInputFile(InputFile& file);
@@ -66,7 +66,7 @@ struct WholeInput {
 
 // Reads the open file whole; a mapped file's descriptor moves into the
 // result, and `file` is left with nothing to close. A read error ends the
-// run with a run-time error, and so does a file that is not mapped and
+// run with a run-time error, and so does a file that is not regular and
 // holds more than kInputReadLimit bytes.
 WholeInput ReadWholeInput(InputFile& file);
 
