@@ -40,6 +40,15 @@ int ReportRunError(const RunError& error) {
     WriteConsoleLine(error.subject + ": included while it is read");
     return 1;
   }
+  if (error.kind == RunError::Kind::kIncludedTooDeeply) {
+    WriteConsoleLine(error.subject + ": included too deeply");
+    return 1;
+  }
+  if (error.kind == RunError::Kind::kChangedWhileRead) {
+    WriteConsoleLine(error.subject +
+                     ": changed while it was read; nothing written");
+    return 1;
+  }
   WriteRuntimeErrorReport(error.number, error.location);
   return error.number;
 }

@@ -3,6 +3,7 @@
 #include "driver/command_line.h"
 #include "driver/file_channel.h"
 #include "driver/skip_report.h"
+#include "model/run_error.h"
 #include "model/run_state.h"
 #include "output/areas_toml.h"
 #include "output/ordering.h"
@@ -78,10 +79,16 @@ int WriteOutputPhase(const RunState& run, bool checkOnly) {
                     },
                     {}};
     warnings = WriteCheckedFile(written, form, kept, path, sink);
-    CloseOutputFile(*file);
   } else {
     warnings = CheckWrittenFile(written, form, kept, path);
   }
+  // The records view the area list until the file is rendered: an input
+  // changed meanwhile leaves the old file in place.
+  if (std::optional<std::string> changed =
+          FindChangedInput(file ? file->fd : -1)) {
+    throw ChangedWhileReadError(*changed);
+  }
+  if (file) CloseOutputFile(*file);
   WriteConsoleLines(warnings);
   const bool warned = !warnings.empty() || !written.lettersWithoutGroup.empty();
   return checkOnly && warned ? kCheckWarned : 0;
@@ -109,6 +116,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
   }
 
   ClearConsoleScreen();
+  ForgetInputStamps();
   std::optional<std::string> configPath = FirstCommandWord(command.words);
   if (!configPath) {
     WriteConsoleLine("Aufruf mit : Tarvelo Pfad+Name_Der_CFG");

@@ -12,6 +12,7 @@ namespace tarvelo {
 enum class FailurePoint : std::uint32_t {
   kReadInput = 0x00010100,
   kCloseInput = 0x00010200,
+  kInputTooLarge = 0x00010300,
   kWriteControlFile = 0x00020100,
   kCloseControlFile = 0x00020200,
   kReplaceControlFile = 0x00020300,
@@ -32,6 +33,12 @@ struct RunError {
     // A file of the tosser's set-up includes one that is being read
     // already, which would never end; `subject` is the included path.
     kIncludedWhileRead,
+    // Files of the tosser's set-up include each other deeper than the walk
+    // follows; `subject` is the path of the Include that goes too deep.
+    kIncludedTooDeeply,
+    // An input is not what it was when the run opened it: the control file
+    // would mix what it held before and after. `subject` is its path.
+    kChangedWhileRead,
   };
   Kind kind;
   int number;
@@ -49,6 +56,16 @@ inline RunError RuntimeError(int number, FailurePoint location) {
 
 inline RunError IncludedWhileReadError(const std::string& path) {
   return RunError{RunError::Kind::kIncludedWhileRead, 1,
+                  FailurePoint::kReadInput, path};
+}
+
+inline RunError IncludedTooDeeplyError(const std::string& path) {
+  return RunError{RunError::Kind::kIncludedTooDeeply, 1,
+                  FailurePoint::kReadInput, path};
+}
+
+inline RunError ChangedWhileReadError(const std::string& path) {
+  return RunError{RunError::Kind::kChangedWhileRead, 1,
                   FailurePoint::kReadInput, path};
 }
 

@@ -6,6 +6,8 @@
 namespace tarvelo {
 
 std::optional<FileIdentity> IdentifyFile(const std::string& path) {
+  // No file has a NUL in its name; the text before it names another.
+  if (path.find('\0') != std::string::npos) return std::nullopt;
   struct stat info {};
   int result =
       path.empty() ? ::fstat(STDIN_FILENO, &info) : ::stat(path.c_str(), &info);

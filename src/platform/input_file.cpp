@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <utility>
 
 #include "model/run_error.h"
@@ -17,13 +18,40 @@ namespace {
 // A mapped file costs a few page faults where a read one costs one for every
 // page it is copied into, so every regular file with bytes in it is mapped.
 constexpr std::size_t kMapFrom = 1;
+
+// Only regular files are stamped: what is read of anything else is held
+// to kInputReadLimit.
+std::size_t ReadLimitOf(const InputFile& file) {
+  return file.stamp == kNoStamp ? kInputReadLimit : SIZE_MAX;
+}
+
+[[noreturn]] void ThrowInputTooLarge() {
+  throw RuntimeError(kOutOfMemory, FailurePoint::kInputTooLarge);
+}
+
+void ReleaseWholeInput(WholeInput& input) {
+  if (input.mapping) ::munmap(input.mapping, input.mappingSize);
+  input.mapping = nullptr;
+  // Only read from: a failed close loses nothing.
+  if (input.fd >= 0) {
+    StampClosedInput(input.stamp);
+    ::close(input.fd);
+  }
+  input.fd = -1;
+}
 }  // namespace
 
 int OpenFileForReading(const std::string& path, InputFile& file) {
   if (path.empty()) {
     file.fd = STDIN_FILENO;
+    struct stat info {};
+    if (::fstat(file.fd, &info) == 0) {
+      file.stamp = StampOpenedInput(path, file.fd, info);
+    }
     return 0;
   }
+  // The system would open the file that the text before a NUL names.
+  if (path.find('\0') != std::string::npos) return kPathNotFound;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileErrorCodeFromErrno(errno, path);
   // Linux opens a directory for reading and fails only on the first read;
@@ -34,13 +62,18 @@ int OpenFileForReading(const std::string& path, InputFile& file) {
     return kAccessDenied;
   }
   file.fd = fd;
+  file.stamp = StampOpenedInput(path, fd, info);
   return 0;
 }
 
 std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room) {
   for (;;) {
     ssize_t got = ::read(file.fd, into, room);
-    if (got >= 0) return static_cast<std::size_t>(got);
+    if (got >= 0) {
+      file.bytesRead += static_cast<std::size_t>(got);
+      if (file.bytesRead > ReadLimitOf(file)) ThrowInputTooLarge();
+      return static_cast<std::size_t>(got);
+    }
     if (errno != EINTR) {
       throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
     }
@@ -49,11 +82,16 @@ std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room) {
 
 void CloseInputFile(InputFile& file) {
   // Standard input stays open: a later phase with an empty path reads on.
-  if (file.fd > STDERR_FILENO && ::close(file.fd) != 0 && errno != EINTR) {
+  if (file.fd <= STDERR_FILENO) {
     file.fd = -1;
+    return;
+  }
+  StampClosedInput(file.stamp);
+  int fd = file.fd;
+  file.fd = -1;
+  if (::close(fd) != 0 && errno != EINTR) {
     throw RuntimeError(kDiskReadError, FailurePoint::kCloseInput);
   }
-  file.fd = -1;
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -67,21 +105,18 @@ WholeInput::WholeInput(WholeInput&& other) noexcept {
 
 WholeInput& WholeInput::operator=(WholeInput&& other) noexcept {
   if (this != &other) {
-    if (mapping) ::munmap(mapping, mappingSize);
+    ReleaseWholeInput(*this);
     heap = std::move(other.heap);
-    mapping = other.mapping;
-    mappingSize = other.mappingSize;
-    text = other.text;
-    other.mapping = nullptr;
-    other.mappingSize = 0;
-    other.text = {};
+    mapping = std::exchange(other.mapping, nullptr);
+    mappingSize = std::exchange(other.mappingSize, 0);
+    text = std::exchange(other.text, {});
+    fd = std::exchange(other.fd, -1);
+    stamp = std::exchange(other.stamp, kNoStamp);
   }
   return *this;
 }
 
-WholeInput::~WholeInput() {
-  if (mapping) ::munmap(mapping, mappingSize);
-}
+WholeInput::~WholeInput() { ReleaseWholeInput(*this); }
 
 WholeInput ReadWholeInput(InputFile& file) {
   WholeInput input;
@@ -95,13 +130,20 @@ WholeInput ReadWholeInput(InputFile& file) {
       input.mapping = mapping;
       input.mappingSize = size;
       input.text = std::string_view(static_cast<const char*>(mapping), size);
+      // The bytes are read from the file until the WholeInput goes: its
+      // descriptor stays open with them (standard input stays open anyway).
+      if (file.fd > STDERR_FILENO) {
+        input.fd = std::exchange(file.fd, -1);
+        input.stamp = std::exchange(file.stamp, kNoStamp);
+      }
       return input;
     }
   }
   // A pipe, a small file, or no mapping to be had: read it to its end.
   std::size_t size = 0;
-  input.heap = ReadAllBytes(file.fd, size);
+  input.heap = ReadAllBytes(file.fd, size, ReadLimitOf(file));
   if (!input.heap) {
+    if (errno == EFBIG) ThrowInputTooLarge();
     throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
   }
   input.text = std::string_view(input.heap.get(), size);

@@ -9,19 +9,33 @@
 #include <string>
 #include <string_view>
 
+#include "platform/input_stamps.h"
+
 namespace tarvelo {
+
+// A pipe or a device has no end of its own (a device of zeros gives them
+// for ever): what is read of an input that is not a regular file, with its
+// lines or whole, is at most this much. A longer one ends the run with
+// run-time error 203, as a file too large for the memory does, before it is
+// used. A regular file ends where it does.
+constexpr std::size_t kInputReadLimit = std::size_t{256} << 20;
 
 struct InputFile {
   int fd = -1;
+  std::size_t bytesRead = 0;     // by ReadFromFile
+  std::size_t stamp = kNoStamp;  // input_stamps.h
 };
 
-// Opens an existing file read-only; an empty path is standard input.
+// Opens an existing file read-only; an empty path is standard input. A
+// regular file is stamped (input_stamps.h).
 // Returns 0, or the code of the failure. A directory is refused with
-// "Access denied", as DOS and OS/2 refuse it.
+// "Access denied", as DOS and OS/2 refuse it; a path with a NUL byte in it
+// names no file ("Path not found").
 int OpenFileForReading(const std::string& path, InputFile& file);
 
 // Reads at most `room` bytes; returns 0 at the end of the file. A read error
-// ends the run with a run-time error.
+// ends the run with a run-time error, and so does a read past
+// kInputReadLimit of a file that is not regular.
 std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room);
 
 void CloseInputFile(InputFile& file);
@@ -31,12 +45,16 @@ void CloseInputFile(InputFile& file);
 // file that cannot be read ends the run with the report of a read error, as
 // a failed read does.
 // The bytes stay valid while the WholeInput lives, also after the file is
-// closed.
+// closed. A mapped file's descriptor goes with the WholeInput and stays open
+// as long as it, so that a change to the file can be told from a rename
+// over it (input_stamps.h).
 struct WholeInput {
   std::string_view text;
   void* mapping = nullptr;
   std::size_t mappingSize = 0;
   std::unique_ptr<char[]> heap;
+  int fd = -1;
+  std::size_t stamp = kNoStamp;
 
   WholeInput() = default;
   WholeInput(WholeInput&& other) noexcept;
@@ -46,8 +64,10 @@ struct WholeInput {
   ~WholeInput();
 };
 
-// Reads the open file whole. A read error ends the run with a run-time
-// error.
+// Reads the open file whole; a mapped file's descriptor moves into the
+// result, and `file` is left with nothing to close. A read error ends the
+// run with a run-time error, and so does a file that is not regular and
+// holds more than kInputReadLimit bytes.
 WholeInput ReadWholeInput(InputFile& file);
 
 // Tells the system that the bytes [from, to) of `input` are read and need

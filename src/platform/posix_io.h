@@ -6,6 +6,7 @@
 // path.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,10 @@ namespace tarvelo {
 bool WriteAll(int fd, const char* bytes, std::size_t count);
 
 // Reads the open file from where it stands to its end into memory, and
-// sets `size`. Returns nothing when a read fails.
-std::unique_ptr<char[]> ReadAllBytes(int fd, std::size_t& size);
+// sets `size`. Returns nothing when a read fails, and also (errno EFBIG)
+// once it has read more than `limit` bytes.
+std::unique_ptr<char[]> ReadAllBytes(int fd, std::size_t& size,
+                                     std::size_t limit = SIZE_MAX);
 
 // The directory that holds `path`: "." for a bare name, "/" for a name in
 // the root directory.

@@ -101,6 +101,9 @@ void ReadAreaLine(const RunState& run, AreaListPiece& piece,
 
 std::string LookUpAreaAccess(const RunState& run, std::string_view flag) {
   std::string access;
+  // A "^" at the very end of a line leaves no flag text: every entry begins
+  // with it, yet it names none of them.
+  if (flag.empty()) return access;
   for (const std::string& entry : run.accessKeyTable) {
     if (std::string_view(entry).starts_with(flag)) {
       access.assign(1, '/');

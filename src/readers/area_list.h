@@ -32,7 +32,8 @@ inline constexpr const char* kNoDescription = "Keine Beschreibung verfuegbar";
 void ReadAreaList(std::string_view text, RunState& run);
 
 // The access text of an area whose flag text is `flag` (the flag word with
-// the blank that ends it, as the area line gives it).
+// the blank that ends it, as the area line gives it). An empty flag text
+// matches no entry: the area gets no access of its own.
 std::string LookUpAreaAccess(const RunState& run, std::string_view flag);
 
 // Gives every area the path "[!]": not declared by the tosser (yet).

@@ -104,8 +104,8 @@ TEST(AreaListTest, ScansTheColumnsOfOneLine) {
       {"unclosed description", "ECHOAREA T A \"runs to the end", "T", "A", "",
        "runs to the end"},
       {"access part to the end", "ECHOAREA T A ^SYS", "T", "A", "/X Q", kNone},
-      // An empty flag text begins every entry: the last one wins.
-      {"caret at the end", "ECHOAREA T A ^", "T", "A", "/BARE", kNone},
+      // An empty flag text names no entry, though every entry begins with it.
+      {"caret at the end", "ECHOAREA T A ^", "T", "A", "", kNone},
       {"only an opening quote", "ECHOAREA T A \"", "T", "A", "", kNone},
   };
   for (const LineCase& c : cases) {
@@ -138,6 +138,7 @@ TEST(AreaListTest, LooksUpKeysThenLevelsLaterEntryWinning) {
       {{"SYS A"}, {"OTHER Lvl"}, "SYS ", "/A"},
       {{"SYS"}, {}, "SYS ", ""},  // the entry is shorter than the flag text
       {{}, {}, "SYS ", ""},
+      {{"SYS A", "BARE"}, {"PRIV Privil"}, "", ""},  // no flag text at all
   };
   for (const Case& c : cases) {
     RunState run = RunWithAccess(c.keys, c.levels);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "model/run_error.h"
 #include "readers/tosser/squish_config.h"
@@ -70,6 +72,35 @@ TEST(TosserFilesTest, AnIncludeOfAFileBeingReadEndsTheRun) {
     EXPECT_EQ(error.subject, "a.cfg");
   }
   EXPECT_EQ(reads, (std::vector<std::string>{"", "a.cfg", "b.cfg"}));
+}
+
+// Files that include the next one, each under a name of its own: 64 levels
+// below the configuration are read, the 65th ends the run before it is.
+TEST(TosserFilesTest, IncludesNestUpTo64FilesDeep) {
+  for (int depth : {64, 65}) {
+    std::map<std::string, std::string> texts{{"", "Include f1.cfg\r\n"}};
+    for (int level = 1; level <= depth; ++level) {
+      texts["f" + std::to_string(level) + ".cfg"] =
+          level == depth ? std::string("EchoArea X C:\\DEEP\r\n")
+                         : "Include f" + std::to_string(level + 1) + ".cfg\r\n";
+    }
+    RunState run = RunWithAreas({"X"});
+    std::vector<std::string> reads;
+    if (depth == 64) {
+      ReadSquishConfig("", TosserFilesFromTexts(texts, &reads), run);
+      EXPECT_EQ(reads.size(), 65u);
+      ExpectAreas(run, {{"C:\\DEEP", ""}}, "64 deep");
+      continue;
+    }
+    try {
+      ReadSquishConfig("", TosserFilesFromTexts(texts, &reads), run);
+      ADD_FAILURE() << "no error at " << depth;
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.kind, RunError::Kind::kIncludedTooDeeply);
+      EXPECT_EQ(error.subject, "f65.cfg");
+    }
+    EXPECT_EQ(reads.size(), 65u) << "f65.cfg is not read";
+  }
 }
 
 TEST(TosserFilesTest, AFileIncludedTwiceInTurnIsReadTwice) {

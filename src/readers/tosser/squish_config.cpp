@@ -96,39 +96,78 @@ ScannedFile ScanFile(std::string_view text, TosserFileKind kind,
   return scanned;
 }
 
+// Included files may nest this deep below the configuration. The tosser
+// follows an Include as deep as its stack lets it; no board's set-up comes
+// near this, and a chain that does is a mistake better named than read.
+constexpr std::size_t kIncludeDepthLimit = 64;
+
+// A configuration file being read: its text, its Include and AreasBBS
+// lines, and how far it is read.
+struct OpenConfiguration {
+  TosserFile file;
+  std::optional<FileIdentity> identity;
+  ScannedFile scanned;
+  std::string_view text;
+  std::size_t nextFileLine = 0;  // in scanned.fileLines
+  std::size_t pos = 0;           // where the lines not yet read begin
+};
+
 struct Walk {
   const TosserFiles& files;
   TosserReading reading;
-  // The configuration files being read, the outermost first.
-  std::vector<FileIdentity> open;
+  // The configuration files being read, the outermost first: the walk's
+  // own stack, so that deep nesting costs memory but no call depth.
+  std::vector<OpenConfiguration> open;
   std::optional<std::string> areasBbsPath;
 };
 
-void ReadConfigurationFile(Walk& walk, const std::string& path) {
+void OpenConfigurationFile(Walk& walk, const std::string& path) {
   std::optional<FileIdentity> identity = walk.files.identify(path);
-  if (identity && std::find(walk.open.begin(), walk.open.end(), *identity) !=
-                      walk.open.end()) {
+  if (identity && std::any_of(walk.open.begin(), walk.open.end(),
+                              [&](const OpenConfiguration& configuration) {
+                                return configuration.identity == identity;
+                              })) {
     throw IncludedWhileReadError(path);
   }
-  TosserFile file = walk.files.read(path);
-  if (identity) walk.open.push_back(*identity);
-  const ScannedFile scanned =
-      ScanFile(file.text, TosserFileKind::kConfiguration, file.forget);
-  std::string_view text = file.text.substr(0, scanned.size);
-  std::size_t pos = 0;
-  for (const FileLine& line : scanned.fileLines) {
-    ReadTosserLines(walk.reading, TosserFileKind::kConfiguration, text, pos,
-                    line.start, text.size(), file.forget);
-    if (line.kind == FileLineKind::kInclude) {
-      ReadConfigurationFile(walk, line.name);
-    } else {
-      walk.areasBbsPath = line.name;
+  if (walk.open.size() > kIncludeDepthLimit) throw IncludedTooDeeplyError(path);
+  OpenConfiguration configuration;
+  configuration.file = walk.files.read(path);
+  configuration.identity = identity;
+  configuration.scanned =
+      ScanFile(configuration.file.text, TosserFileKind::kConfiguration,
+               configuration.file.forget);
+  configuration.text =
+      configuration.file.text.substr(0, configuration.scanned.size);
+  walk.open.push_back(std::move(configuration));
+}
+
+// Reads the configuration at `path` and every file it includes, each
+// Include line's file in its place.
+void ReadConfigurationFiles(Walk& walk, const std::string& path) {
+  OpenConfigurationFile(walk, path);
+  while (!walk.open.empty()) {
+    OpenConfiguration& current = walk.open.back();
+    const std::vector<FileLine>& fileLines = current.scanned.fileLines;
+    if (current.nextFileLine == fileLines.size()) {
+      ReadTosserLines(walk.reading, TosserFileKind::kConfiguration,
+                      current.text, current.pos, current.text.size(),
+                      current.text.size(), current.file.forget);
+      walk.open.pop_back();
+      continue;
     }
-    pos = line.next;
+    const FileLine& line = fileLines[current.nextFileLine++];
+    ReadTosserLines(walk.reading, TosserFileKind::kConfiguration, current.text,
+                    current.pos, line.start, current.text.size(),
+                    current.file.forget);
+    current.pos = line.next;
+    if (line.kind == FileLineKind::kAreasBbs) {
+      walk.areasBbsPath = line.name;
+      continue;
+    }
+    // Opening the file may move `current` and its lines: the name is copied.
+    const std::string name = line.name;
+    OpenConfigurationFile(walk, name);
   }
-  ReadTosserLines(walk.reading, TosserFileKind::kConfiguration, text, pos,
-                  text.size(), text.size(), file.forget);
-  if (identity) walk.open.pop_back();
 }
 
 // The offset of the area file's first line that is not blank, when it is
@@ -159,7 +198,7 @@ void ReadSquishConfig(const std::string& path, const TosserFiles& files,
                       RunState& run) {
   Walk walk{files, {}, {}, {}};
   StartTosserReading(run, walk.reading);
-  ReadConfigurationFile(walk, path);
+  ReadConfigurationFiles(walk, path);
   if (walk.areasBbsPath) ReadAreasBbsFile(walk, *walk.areasBbsPath);
   FinishTosserReading(walk.reading);
 }

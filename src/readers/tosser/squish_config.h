@@ -46,9 +46,10 @@ struct TosserFiles {
 // walk gives it). An Include line is one whose first word is INCLUDE (any
 // case; blanks may stand in front) and that has a second word, the file's
 // name; an AreasBBS line likewise. An Include of a file that is being read
-// already ends the run (RunError kIncludedWhileRead). Areas that no line
-// takes keep the path "[!]", and their `missing` says why, as far as the
-// lines tell. Paths and addresses are copies: the files need not outlive
+// already ends the run (RunError kIncludedWhileRead), and so does one more
+// than 64 files deep below the configuration (kIncludedTooDeeply). Areas that
+// no line takes keep the path "[!]", and their `missing` says why, as far as
+// the lines tell. Paths and addresses are copies: the files need not outlive
 // the walk.
 void ReadSquishConfig(const std::string& path, const TosserFiles& files,
                       RunState& run);

@@ -129,7 +129,10 @@ void ReadTosserLines(TosserReading& reading, TosserFileKind kind,
   reading.nextPlace += to - from;
   std::string_view span = text.substr(0, to);
   const std::size_t threads = PhaseThreads(to - from);
-  std::vector<std::size_t> starts = LinePieces(span.substr(from), threads * 4);
+  // One piece for one thread: each piece keeps a text store of its own, and
+  // a set-up of many small files would pay for several per file.
+  std::vector<std::size_t> starts =
+      LinePieces(span.substr(from), threads == 1 ? 1 : threads * 4);
   std::vector<TosserPiece> pieces(starts.size() - 1);
   ForEachPiece(pieces.size(), threads, [&](std::size_t p) {
     std::size_t first = from + starts[p];

@@ -1,0 +1,3 @@
+# The configuration was written long before the run: a rewrite gives it a
+# new time.
+touch -d '2020-01-01 00:00' squish.cfg

@@ -1,0 +1,19 @@
+# Sanitizers reserve far more address space than the limit leaves.
+[ -z "${TARVELO_SANITIZED:-}" ] || exit 77
+# 1,000 included files of 20 areas each, one area of every group in each;
+# the same lines in one file in one/, for verify.sh.
+mkdir inc one
+awk 'BEGIN {
+  for (f = 1; f <= 1000; f++) {
+    printf "Include inc/f%04d.cfg\r\n", f > "squish.cfg"
+    for (i = 0; i < 20; i++) {
+      tag = sprintf("AREA.%04d.%02d", f, i)
+      printf "ECHOAREA %s %c \"Area %d of file %d\"\r\n", tag, 65 + i, i, f > "areas.bbs"
+      line = sprintf("EchoArea %s /msg/f%04d/a%02d -$\r\n", tag, f, i)
+      printf "%s", line > sprintf("inc/f%04d.cfg", f)
+      printf "%s", line > "one/squish.cfg"
+    }
+    close(sprintf("inc/f%04d.cfg", f))
+  }
+}'
+cp tarvelo.cfg areas.bbs one/
