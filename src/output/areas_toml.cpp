@@ -43,9 +43,12 @@ void WriteStringKey(std::string& out, std::string_view key,
   out += '\n';
 }
 
-// The area's style: the BBS's three words, then the group's extra words.
-void WriteStyleKey(std::string& out, std::string_view extraStyle) {
-  out += "style = [\"Squish\", \"Echo\", \"Pub\"";
+// The area's style: its base and the BBS's two words, then the group's
+// extra words.
+void WriteStyleKey(std::string& out, MessageBase base,
+                   std::string_view extraStyle) {
+  out += base == MessageBase::kSquish ? "style = [\"Squish\", \"Echo\", \"Pub\""
+                                      : "style = [\"*.MSG\", \"Echo\", \"Pub\"";
   for (std::string_view word : BlankSeparatedWords(extraStyle)) {
     out += ", ";
     AppendTomlString(out, word);
@@ -81,7 +84,7 @@ void WriteArea(std::string& out, const AreaRecord& area,
   WriteStringKey(out, "attach_path", "");
   WriteStringKey(out, "barricade", "");
   WriteStringKey(out, "color_support", "");
-  WriteStyleKey(out, group.extraStyle);
+  WriteStyleKey(out, area.base, group.extraStyle);
   out += "renum_max = 0\nrenum_days = 0\n";
 }
 

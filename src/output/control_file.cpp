@@ -20,7 +20,7 @@ void WriteLine(std::string& out,
 // The fixed texts of an area block, each with the line end in front of it
 // that closes the line before: a block is then one run of appends.
 struct AreaBlockTexts {
-  std::string msgarea, acs, desc, path, origin, tag, style, end;
+  std::string msgarea, acs, desc, path, origin, tag, squishStyle, msgStyle, end;
 };
 
 AreaBlockTexts MakeAreaBlockTexts() {
@@ -32,6 +32,7 @@ AreaBlockTexts MakeAreaBlockTexts() {
           lineEnd + "        Origin    ",
           lineEnd + "        Tag       ",
           lineEnd + "        Style     Squish Echo Pub ",
+          lineEnd + "        Style     *.MSG Echo Pub ",
           lineEnd + "End Msgarea" + lineEnd};
 }
 
@@ -44,7 +45,10 @@ void WriteAreaBlock(std::string& out, const AreaBlockTexts& texts,
            texts.msgarea, WrittenAreaName(area, groupLetterMode), texts.acs,
            acs, texts.desc, area.description, texts.path, area.path,
            texts.origin, area.address, " ", area.address, " ", group.origin,
-           texts.tag, area.tag, texts.style, group.extraStyle, texts.end}) {
+           texts.tag, area.tag,
+           area.base == MessageBase::kSquish ? texts.squishStyle
+                                             : texts.msgStyle,
+           group.extraStyle, texts.end}) {
     out.append(piece);
   }
 }

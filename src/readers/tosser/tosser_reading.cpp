@@ -49,6 +49,8 @@ void TakeLine(TosserReading& reading, TosserFileKind kind,
   reading.lastLine[take.area] = place;
   AreaRecord& area = *run.areaTable[take.area];
   area.path = path;
+  // Every area the tosser's lines take is written as a Squish base.
+  area.base = MessageBase::kSquish;
   area.address = address;
   reading.takesMainAddress[take.area] = take.address ? 0 : 1;
 }
