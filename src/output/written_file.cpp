@@ -29,8 +29,13 @@ WrittenFile DecideWrittenFile(const RunState& run) {
   std::size_t openDivision = 0;  // 0: no division open
   std::string_view previousName;
   for (const AreaRecord* area : run.areaTable) {
-    if (previousName.empty() || area->name.empty() ||
-        area->name[0] != previousName[0]) {
+    // An area of no group (an empty name) has no letter, and takes no
+    // group from the letters behind it.
+    if (area->name.empty()) {
+      file.skippedTags.push_back(area->tag);
+      continue;
+    }
+    if (previousName.empty() || area->name[0] != previousName[0]) {
       ++divisionIndex;
     }
     previousName = area->name;

@@ -50,8 +50,9 @@ bool IsExcludedArea(const AreaRecord& area,
 // Decides what is written for the sorted and numbered areas of `run`. The
 // k-th change of letter (the names' first character), skipped areas
 // included, takes the k-th group of the sorted GroupTable. A division opens
-// at its letter's first written area. An excluded area, and one whose letter
-// has no group, is skipped. The result views the records of `run`.
+// at its letter's first written area. An excluded area, one whose letter
+// has no group, and one with an empty name (of no group at all, with no
+// letter) is skipped. The result views the records of `run`.
 WrittenFile DecideWrittenFile(const RunState& run);
 
 // The words of `text`, as the BBS reads a line: only code 32 separates them.
