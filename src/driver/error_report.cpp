@@ -1,5 +1,7 @@
 #include "driver/error_report.h"
 
+#include <string>
+
 #include "platform/system.h"
 
 namespace tarvelo {
@@ -38,6 +40,12 @@ int ReportRunError(const RunError& error) {
   }
   if (error.kind == RunError::Kind::kIncludedWhileRead) {
     WriteConsoleLine(error.subject + ": included while it is read");
+    return 1;
+  }
+  if (error.kind == RunError::Kind::kRefusedLine) {
+    WriteConsoleLine(error.subject + ", line " + std::to_string(error.number) +
+                     ": " + error.reason +
+                     "; hpt refuses this line, nothing is written");
     return 1;
   }
   WriteRuntimeErrorReport(error.number, error.location);

@@ -1,6 +1,7 @@
 #include "driver/run_sequence.h"
 
 #include "driver/command_line.h"
+#include "driver/fidoconfig_phase.h"
 #include "driver/file_channel.h"
 #include "model/run_state.h"
 #include "output/areas_toml.h"
@@ -111,19 +112,24 @@ int RunConverter(const std::vector<std::string>& arguments) {
     return 1;
   }
 
-  // The area records view the area list's text: it goes after them.
+  // The area records view the area list's text (or the fidoconfig's): it
+  // goes after them.
   WholeInput areaList;
+  FidoConfigReading fidoConfig;
   RunState run;
   run.counterLimit = ThisBuild().counterLimit;
   ReadInputPhase(*configPath,
                  [&run](LineSource& in) { ReadConverterConfig(in, run); });
   SortGroups(run);
 
-  areaList = ReadWholeInputPhase(run.settings.areaListPath);
-  ReadAreaList(areaList.text, run);
-  MarkAreasNotFound(run);
-
-  ReadSquishConfig(run.settings.squishConfigPath, TosserFilesOnDisk(), run);
+  if (!run.settings.fidoConfigPath.empty()) {
+    fidoConfig = ReadFidoConfigPhase(*configPath, run);
+  } else {
+    areaList = ReadWholeInputPhase(run.settings.areaListPath);
+    ReadAreaList(areaList.text, run);
+    MarkAreasNotFound(run);
+    ReadSquishConfig(run.settings.squishConfigPath, TosserFilesOnDisk(), run);
+  }
 
   SortAreas(run);
   const std::string numberingWarning = NumberAreas(run);

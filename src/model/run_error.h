@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace tarvelo {
 
@@ -32,11 +33,16 @@ struct RunError {
     // A file of the tosser's set-up includes one that is being read
     // already, which would never end; `subject` is the included path.
     kIncludedWhileRead,
+    // A line of the tosser's fidoconfig that Husky refuses, so that the
+    // tosser does not run on that set-up either: `subject` is the file,
+    // `number` the line, `reason` what Husky finds wrong with it.
+    kRefusedLine,
   };
   Kind kind;
   int number;
   FailurePoint location;
   std::string subject = {};
+  std::string reason = {};
 };
 
 inline RunError FileError(int code) {
@@ -50,6 +56,12 @@ inline RunError RuntimeError(int number, FailurePoint location) {
 inline RunError IncludedWhileReadError(const std::string& path) {
   return RunError{RunError::Kind::kIncludedWhileRead, 1,
                   FailurePoint::kReadInput, path};
+}
+
+inline RunError RefusedLineError(const std::string& file, int line,
+                                 std::string reason) {
+  return RunError{RunError::Kind::kRefusedLine, line, FailurePoint::kReadInput,
+                  file, std::move(reason)};
 }
 
 // Run-time error numbers of the program.

@@ -40,6 +40,12 @@ struct BuildProfile {
   // the BBS's compiler of its Unix ports crashes on it, where those of DOS
   // and OS/2 read a drive letter.
   bool warnsOfBareDrivePaths;
+  // The tosser's fidoconfig as Husky reads it on this build's system: the
+  // value Husky gives [OS], the character that separates the folders of an
+  // area's path, and whether it runs the commands in backquotes.
+  const char* fidoconfigOs;
+  char fidoconfigPathDelimiter;
+  bool fidoconfigRunsCommands;
 };
 
 const BuildProfile& ThisBuild();

@@ -1,8 +1,9 @@
 // The build for the BBS's Unix ports: the OS/2 build, except that console
 // lines and the lines of the control file end in LF alone, because the
 // BBS's control file compiler there reads nothing else, that the command
-// line takes the options Unix users expect, and that the check warns of the
-// paths that compiler crashes on.
+// line takes the options Unix users expect, that the check warns of the
+// paths that compiler crashes on, and that a fidoconfig is read as Husky
+// on Unix reads it.
 
 #include "platform/flat_build.h"
 
@@ -12,6 +13,9 @@ const BuildProfile& ThisBuild() {
   static const BuildProfile profile = [] {
     BuildProfile flat = FlatBuildProfile("\n", true, "tarvelo");
     flat.warnsOfBareDrivePaths = true;
+    // Husky on Unix: [OS] is UNIX and paths hold "/".
+    flat.fidoconfigOs = "UNIX";
+    flat.fidoconfigPathDelimiter = '/';
     return flat;
   }();
   return profile;

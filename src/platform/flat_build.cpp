@@ -19,6 +19,9 @@ BuildProfile FlatBuildProfile(const char* lineEnd, bool unixOptions,
       .unixOptions = unixOptions,
       .programName = programName,
       .warnsOfBareDrivePaths = false,
+      .fidoconfigOs = "OS/2",
+      .fidoconfigPathDelimiter = '\\',
+      .fidoconfigRunsCommands = true,
   };
 }
 

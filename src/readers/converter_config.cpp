@@ -20,6 +20,8 @@ struct KeywordRule {
   // Called with the keyword's value when it is not empty.
   void (*apply)(RunState& run, std::string_view value);
   ValueEnd end = ValueEnd::kColumn79;
+  // Taken only where no other keyword stands before it on the line.
+  bool leadsLine = false;
 };
 
 // In the order in which every line is tested: a GROUPFLAG creates its group
@@ -37,6 +39,13 @@ constexpr KeywordRule kKeywordRules[] = {
        StoreBounded(run.settings.squishConfigPath, value, kPathMax);
      },
      ValueEnd::kLineEnd},
+    // A newer keyword than the others, so it takes no value from inside
+    // theirs: "SQUISHPATH /home/fidoconfig/squish.cfg" sets no FIDOCONFIG.
+    {"FIDOCONFIG",
+     [](RunState& run, std::string_view value) {
+       StoreBounded(run.settings.fidoConfigPath, value, kPathMax);
+     },
+     ValueEnd::kLineEnd, true},
     {"MSGAREACTL",
      [](RunState& run, std::string_view value) {
        StoreBounded(run.settings.controlFilePath, value, kPathMax);
@@ -97,6 +106,22 @@ constexpr KeywordRule kKeywordRules[] = {
      }},
 };
 
+// Where `keyword` stands on `line`, as ExtractKeywordValue finds it (npos
+// when it does not).
+std::size_t KeywordPlace(std::string_view keyword, std::string_view line) {
+  return UpperCaseText(line.substr(0, 80)).find(keyword);
+}
+
+bool StandsFirst(const KeywordRule& rule, std::string_view line) {
+  std::size_t place = KeywordPlace(rule.keyword, line);
+  for (const KeywordRule& other : kKeywordRules) {
+    if (&other != &rule && KeywordPlace(other.keyword, line) < place) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void ReadConverterConfig(LineSource& in, RunState& run) {
@@ -106,7 +131,9 @@ void ReadConverterConfig(LineSource& in, RunState& run) {
     for (const KeywordRule& rule : kKeywordRules) {
       std::string value =
           ExtractKeywordValue(rule.keyword, run.lineBuffer, rule.end);
-      if (!value.empty()) rule.apply(run, value);
+      if (value.empty()) continue;
+      if (rule.leadsLine && !StandsFirst(rule, run.lineBuffer)) continue;
+      rule.apply(run, value);
     }
   }
 }

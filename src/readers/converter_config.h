@@ -10,9 +10,10 @@ namespace tarvelo {
 // the exclusion and access tables and the groups of `run`.
 //
 // A line that begins with ";" is a comment. Every other line is searched for
-// all fourteen keywords, in a fixed order, each as ExtractKeywordValue finds
+// all fifteen keywords, in a fixed order, each as ExtractKeywordValue finds
 // it; every keyword with a non-empty value takes effect, so one line can set
-// several things. Group keywords act on the group of the last GROUPFLAG line
+// several things. FIDOCONFIG, the newest, takes effect only where no other
+// keyword stands before it on its line. Group keywords act on the group of the last GROUPFLAG line
 // and do nothing before the first one. Nothing is validated or reported.
 void ReadConverterConfig(LineSource& in, RunState& run);
 
