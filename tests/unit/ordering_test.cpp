@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "output/written_file.h"
 
 namespace tarvelo {
 namespace {
@@ -103,6 +106,23 @@ TEST(NumberAreasTest, RestartsForEveryGroupName) {
   EXPECT_EQ(NumberAreas(run), "");
   EXPECT_EQ(Names(run),
             (std::vector<std::string>{"AB01", "AB02", "AC01", "B01"}));
+}
+
+TEST(NumberAreasTest, AnAreaOfNoGroupKeepsItsEmptyNameAndIsSkipped) {
+  RunState run = RunWithAreaNames({"B", "", "A", ""}, 0);
+  AppendGroupRecord(run, "A");
+  AppendGroupRecord(run, "B");
+  for (AreaRecord* area : run.areaTable) area->path = "/msg";
+  SortAreas(run);
+  EXPECT_EQ(NumberAreas(run), "");
+  EXPECT_EQ(Names(run), (std::vector<std::string>{"", "", "A01", "B01"}));
+  // It takes no division: A's areas stay A's.
+  WrittenFile written = DecideWrittenFile(run);
+  EXPECT_EQ(written.skippedTags, (std::vector<std::string_view>{"T1", "T3"}));
+  ASSERT_EQ(written.divisions.size(), 2u);
+  EXPECT_EQ(written.divisions[0].group->flag, "A");
+  EXPECT_EQ(written.areas[0]->tag, "T2");
+  EXPECT_EQ(written.divisions[1].group->flag, "B");
 }
 
 TEST(NumberAreasTest, WarnsWhenTheGroupCountsDiffer) {
