@@ -8,22 +8,23 @@
 #include "readers/area_list.h"
 #include "readers/converter_config.h"
 #include "readers/tosser/squish_config.h"
+#include "support/fidoconfig_texts.h"
 #include "support/tosser_texts.h"
 
 namespace tarvelo {
 
-InMemoryRunResult RunInMemory(
-    std::string_view config, std::string_view areaList,
-    std::string_view tosserConfig,
-    const std::map<std::string, std::string>& tosserFiles) {
-  InMemoryRunResult result;
+namespace {
+
+RunState RunReadingConfig(std::string_view config) {
   RunState run;
   LineSource configIn = LineSourceFromText(config);
   ReadConverterConfig(configIn, run);
   SortGroups(run);
-  ReadAreaList(areaList, run);
-  MarkAreasNotFound(run);
-  ReadTosserTexts(tosserConfig, run, tosserFiles);
+  return run;
+}
+
+// Every phase after the readers.
+void FinishRun(RunState& run, InMemoryRunResult& result) {
   SortAreas(run);
   std::string warning = NumberAreas(run);
   if (!warning.empty()) result.console += warning + "\n";
@@ -48,6 +49,33 @@ InMemoryRunResult RunInMemory(
                         "areas.toml", sink)) {
     result.warnings += line + "\n";
   }
+}
+
+}  // namespace
+
+InMemoryRunResult RunInMemory(
+    std::string_view config, std::string_view areaList,
+    std::string_view tosserConfig,
+    const std::map<std::string, std::string>& tosserFiles) {
+  InMemoryRunResult result;
+  RunState run = RunReadingConfig(config);
+  ReadAreaList(areaList, run);
+  MarkAreasNotFound(run);
+  ReadTosserTexts(tosserConfig, run, tosserFiles);
+  FinishRun(run, result);
+  return result;
+}
+
+InMemoryRunResult RunFidoConfigInMemory(
+    std::string_view config,
+    const std::map<std::string, std::string>& fidoFiles) {
+  InMemoryRunResult result;
+  RunState run = RunReadingConfig(config);
+  FidoConfigReading reading = ReadFidoConfig(
+      "fido.cfg", TosserFilesFromTexts(fidoFiles), UnixFidoConfigSystem(), run);
+  std::string jam = JamAreasWarning(reading.jamAreas);
+  if (!jam.empty()) result.console += "Warning: " + jam + "\n";
+  FinishRun(run, result);
   return result;
 }
 
