@@ -143,6 +143,9 @@ TEST(FidoConfigPreprocessorTest, LinesAndComments) {
        "EchoArea A /a\r -g F\r\nEchoArea B /b -g F" + std::string(1, '\0') +
            " -x\n",
        "A /a, B /b"},
+      {"words end at blanks and tabs alone",
+       "EchoArea A /m/\xe4\vx\x01y/long.word.of.many.bytes -g F\n",
+       "A /m/\xe4\vx\x01y/long.word.of.many.bytes"},
       {"# at the line's start, or between white space",
        "  # EchoArea X /x -g F\nEchoArea A /a#1 -g F # -x\n"
        "EchoArea B /b -g F\t#\n",

@@ -17,6 +17,7 @@ namespace tarvelo {
 
 struct AreaNames {
   std::vector<std::string_view> tags;  // in file order
+  std::vector<std::uint64_t> hashes;   // of each tag, in capitals
   std::vector<std::atomic<std::uint64_t>> slots;
   std::size_t mask = 0;
 };

@@ -101,9 +101,43 @@ constexpr OptionRule kOptionRules[] = {
 constexpr std::string_view kSeenByOptions[] = {"sbadd(", "sbign(", "sbstrip(",
                                                "sbkeep("};
 
+char LowerCaseChar(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+
+// Whether `name` (in small letters) sorts before `option` in small letters.
+bool SortsBefore(std::string_view name, std::string_view option) {
+  std::size_t n = std::min(name.size(), option.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    char o = LowerCaseChar(option[i]);
+    if (name[i] != o) return name[i] < o;
+  }
+  return name.size() < option.size();
+}
+
+// The rules by name, for a look-up on every option of every area line.
+const std::vector<OptionRule>& SortedRules() {
+  static const std::vector<OptionRule> sorted = [] {
+    std::vector<OptionRule> rules(std::begin(kOptionRules),
+                                  std::end(kOptionRules));
+    std::sort(rules.begin(), rules.end(),
+              [](const OptionRule& a, const OptionRule& b) {
+                return a.name < b.name;
+              });
+    return rules;
+  }();
+  return sorted;
+}
+
 const OptionRule* RuleOf(std::string_view option) {
-  for (const OptionRule& rule : kOptionRules) {
-    if (EqualIgnoringCase(option, rule.name)) return &rule;
+  const std::vector<OptionRule>& rules = SortedRules();
+  auto found =
+      std::lower_bound(rules.begin(), rules.end(), option,
+                       [](const OptionRule& rule, std::string_view wanted) {
+                         return SortsBefore(rule.name, wanted);
+                       });
+  if (found != rules.end() && EqualIgnoringCase(found->name, option)) {
+    return &*found;
   }
   for (std::string_view prefix : kSeenByOptions) {
     if (option.size() >= prefix.size() &&

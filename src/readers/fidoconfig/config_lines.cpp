@@ -1,6 +1,7 @@
 #include "readers/fidoconfig/config_lines.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "model/byte_scan.h"
@@ -50,8 +51,10 @@ ConfigLine TakeConfigLine(std::string_view text, std::size_t pos,
   std::string_view kept = physical;
   if (!kept.empty() && kept.back() == kCR) kept.remove_suffix(1);
   const char* last = kept.data() + kept.size();
-  bool plain = FindEitherByte(kept.data(), last, kCR, '\0') == last;
-  if (plain && !AsksForContinuation(kept)) return {kept, next, false};
+  if (FindEitherByte(kept.data(), last, kCR, '\0') == last &&
+      !(kept.size() >= 2 && last[-1] == '\\' && last[-2] == ' ')) {
+    return {kept, next, false};
+  }
 
   scratch.clear();
   for (;;) {
@@ -142,23 +145,57 @@ std::string_view StripConfigComment(std::string_view line, char commentChar) {
   return line;
 }
 
+namespace {
+
+// Whether `c` ends a word: a blank or a tab.
+inline bool EndsWord(char c) { return c == ' ' || c == '\t'; }
+
+// The first blank or tab in [at, end), or end. Words are found eight bytes
+// at a time: the first byte of a word of eight that is at most a blank
+// (most bytes are above it) is found exactly, since no borrow reaches the
+// bytes below it; a control character other than a tab belongs to the word.
+const char* FindWordEnd(const char* at, const char* end) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = kOnes * 0x80;
+  for (;;) {
+    while (end - at >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, at, 8);
+      std::uint64_t low = (word - kOnes * 0x21) & ~word & kHighs;
+      if (low != 0) {
+        at += __builtin_ctzll(low) / 8;
+        break;
+      }
+      at += 8;
+    }
+    if (end - at < 8) {
+      while (at<end&& static_cast<unsigned char>(*at)> ' ') ++at;
+    }
+    if (at >= end || EndsWord(*at)) return at;
+    ++at;
+  }
+}
+
+}  // namespace
+
 std::string_view FirstConfigWord(std::string_view line) {
-  return line.substr(0, line.find_first_of(" \t"));
+  const char* end = FindWordEnd(line.data(), line.data() + line.size());
+  return line.substr(0, static_cast<std::size_t>(end - line.data()));
 }
 
 void SplitConfigWords(std::string_view line,
                       std::vector<std::string_view>& words) {
   words.clear();
-  std::size_t at = 0;
-  while (at < line.size()) {
-    if (line[at] == ' ' || line[at] == '\t') {
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  while (at < end) {
+    if (EndsWord(*at)) {
       ++at;
       continue;
     }
-    std::size_t end = at;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
-    words.push_back(line.substr(at, end - at));
-    at = end;
+    const char* word = at;
+    at = FindWordEnd(at + 1, end);
+    words.emplace_back(word, static_cast<std::size_t>(at - word));
   }
 }
 

@@ -22,11 +22,23 @@ bool BeginsWith(std::string_view text, std::string_view upperWord) {
 // Whether a line whose text (white space skipped) is `text` may be one of
 // the preprocessor's own: they begin with these words, in any case.
 bool MayBePreprocessorLine(std::string_view text) {
-  for (std::string_view word :
-       {"IF", "ELSE", "ELIF", "ENDIF", "SET", "INCLUDE", "COMMENTCHAR"}) {
-    if (BeginsWith(text, word)) return true;
+  // Most lines are EchoArea lines: the first two letters tell them apart.
+  if (text.size() < 2) return false;
+  switch (UpperCaseChar(text[0])) {
+    case 'I':
+      return BeginsWith(text, "IF") || BeginsWith(text, "INCLUDE");
+    case 'E':
+      if (UpperCaseChar(text[1]) == 'L') {
+        return BeginsWith(text, "ELSE") || BeginsWith(text, "ELIF");
+      }
+      return BeginsWith(text, "ENDIF");
+    case 'S':
+      return BeginsWith(text, "SET");
+    case 'C':
+      return BeginsWith(text, "COMMENTCHAR");
+    default:
+      return false;
   }
-  return false;
 }
 
 // Whether the walk must look at `line` itself: a line of the preprocessor,

@@ -66,6 +66,12 @@ std::string_view ExpandVariables(const VariableTable& table,
 }
 
 std::string_view CommandInLine(std::string_view line) {
+  // Most lines hold no backquote at all.
+  std::size_t first = line.find('`');
+  if (first == std::string_view::npos ||
+      line.find('`', first + 1) == std::string_view::npos) {
+    return {};
+  }
   for (std::size_t at = 0; at < line.size(); ++at) {
     if (line[at] == '`') {
       std::size_t close = line.find('`', at + 1);
