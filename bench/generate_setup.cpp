@@ -50,20 +50,24 @@ void WriteFidoConfig(const std::string& folder, long areas, int groups) {
   for (int g = 0; g < groups; g += 2) {
     std::fprintf(main, "Address 2:240/%d\r\n", 10 + g);
   }
-  std::fprintf(main, "set MSGBASE=D:\\MSG\r\nNetmailArea NETMAIL "
-                     "[MSGBASE]\\NETMAIL -b Squish\r\n");
+  std::fprintf(main,
+               "set MSGBASE=D:\\MSG\r\nNetmailArea NETMAIL "
+               "[MSGBASE]\\NETMAIL -b Squish\r\n");
   FILE* included = OpenOut(folder + "/areas.cfg");
   for (int g = 0; g < groups; ++g) {
     FILE* out = g < groups / 2 ? main : included;
     char group = kLetters[g];
-    std::fprintf(out, "EchoAreaDefaults -b Squish -g %c -dupeCheck move "
-                      "-dupeHistory 11 2:240/100 2:240/101", group);
+    std::fprintf(out,
+                 "EchoAreaDefaults -b Squish -g %c -dupeCheck move "
+                 "-dupeHistory 11 2:240/100 2:240/101",
+                 group);
     if (g % 2 == 0) std::fprintf(out, " -a 2:240/%d", 10 + g);
     std::fprintf(out, "\r\n");
     for (long i = g; i < areas; i += groups) {
       if (i % 500 == 11) {
-        std::fprintf(out, "EchoArea NET%c.ECHO.AREA%07ld passthrough -d "
-                          "\"Discussion of topic %07ld in network %c\"\r\n",
+        std::fprintf(out,
+                     "EchoArea NET%c.ECHO.AREA%07ld passthrough -d "
+                     "\"Discussion of topic %07ld in network %c\"\r\n",
                      group, i, i, group);
         continue;
       }
@@ -71,8 +75,7 @@ void WriteFidoConfig(const std::string& folder, long areas, int groups) {
                    "EchoArea NET%c.ECHO.AREA%07ld D:\\MSG\\%c\\A%07ld -d "
                    "\"Discussion of topic %07ld in network %c\"%s 2:240/102 "
                    "2:240/103\r\n",
-                   group, i, group, i, i, group,
-                   i % 997 == 3 ? " -b Jam" : "");
+                   group, i, group, i, i, group, i % 997 == 3 ? " -b Jam" : "");
     }
     if (g + 1 == groups / 2) std::fprintf(main, "include areas.cfg\r\n");
   }

@@ -13,8 +13,9 @@ namespace tarvelo {
 // all fifteen keywords, in a fixed order, each as ExtractKeywordValue finds
 // it; every keyword with a non-empty value takes effect, so one line can set
 // several things. FIDOCONFIG, the newest, takes effect only where no other
-// keyword stands before it on its line. Group keywords act on the group of the last GROUPFLAG line
-// and do nothing before the first one. Nothing is validated or reported.
+// keyword stands before it on its line. Group keywords act on the group of the
+// last GROUPFLAG line and do nothing before the first one. Nothing is validated
+// or reported.
 void ReadConverterConfig(LineSource& in, RunState& run);
 
 }  // namespace tarvelo

@@ -23,10 +23,12 @@ FidoConfigOutcome ReadFidoConfigTexts(
     const std::map<std::string, std::string>& files,
     const FidoConfigSystem& system, const std::string& mainAddress) {
   FidoConfigOutcome outcome;
+  // The records view the files' texts that the reading holds.
+  FidoConfigReading reading;
   RunState run;
   run.settings.mainAddress = mainAddress;
   try {
-    FidoConfigReading reading = ReadFidoConfig(
+    reading = ReadFidoConfig(
         "config", TosserFilesFromTexts(files, &outcome.reads), system, run);
     outcome.jamAreas = reading.jamAreas;
   } catch (const RunError& error) {

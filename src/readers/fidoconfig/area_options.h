@@ -66,10 +66,6 @@ std::optional<std::string> ReadAreaWords(
     const std::vector<std::string_view>& words, std::size_t at, bool defaults,
     const OptionContext& context, AreaSettings& settings);
 
-// Whether `text` is a whole number as the C library's strtol reads one
-// with base 0 (decimal, "0x" hexadecimal, "0" octal, a sign in front).
-bool IsWholeCNumber(std::string_view text);
-
 }  // namespace tarvelo
 
 #endif  // TARVELO_READERS_FIDOCONFIG_AREA_OPTIONS_H_

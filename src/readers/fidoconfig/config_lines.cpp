@@ -29,7 +29,9 @@ bool AsksForContinuation(std::string_view line) {
     while (at > 0 && line[at - 1] == kCR) --at;
     return at > 0 ? line[--at] : '\0';
   };
-  return lastKept(end) == '\\' && lastKept(end) == ' ';
+  const char last = lastKept(end);
+  const char beforeLast = lastKept(end);
+  return last == '\\' && beforeLast == ' ';
 }
 
 // Appends `line` as Husky keeps it: up to its first NUL, without its CRs.

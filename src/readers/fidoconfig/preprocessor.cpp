@@ -4,78 +4,13 @@
 
 #include "model/ascii_case.h"
 #include "model/run_error.h"
-#include "platform/parallel.h"
 #include "readers/fidoconfig/conditions.h"
 #include "readers/fidoconfig/config_lines.h"
+#include "readers/fidoconfig/directives.h"
+#include "readers/fidoconfig/ordered_lines.h"
 
 namespace tarvelo {
 namespace {
-
-// The characters Husky takes as comment characters.
-constexpr std::string_view kCommentChars = "!#$%;";
-
-bool BeginsWith(std::string_view text, std::string_view upperWord) {
-  return text.size() >= upperWord.size() &&
-         EqualIgnoringCase(text.substr(0, upperWord.size()), upperWord);
-}
-
-// Whether a line whose text (white space skipped) is `text` may be one of
-// the preprocessor's own: they begin with these words, in any case.
-bool MayBePreprocessorLine(std::string_view text) {
-  // Most lines are EchoArea lines: the first two letters tell them apart.
-  if (text.size() < 2) return false;
-  switch (UpperCaseChar(text[0])) {
-    case 'I':
-      return BeginsWith(text, "IF") || BeginsWith(text, "INCLUDE");
-    case 'E':
-      if (UpperCaseChar(text[1]) == 'L') {
-        return BeginsWith(text, "ELSE") || BeginsWith(text, "ELIF");
-      }
-      return BeginsWith(text, "ENDIF");
-    case 'S':
-      return BeginsWith(text, "SET");
-    case 'C':
-      return BeginsWith(text, "COMMENTCHAR");
-    default:
-      return false;
-  }
-}
-
-// Whether the walk must look at `line` itself: a line of the preprocessor,
-// one the reader reads in place, one whose keyword a variable may give, and
-// the line that runs past the file's end.
-bool IsOrderedLine(const ConfigLine& line, const KeywordLineReader& reader) {
-  if (line.continuedPastEnd) return true;
-  std::string_view text = SkipConfigSpace(line.text);
-  if (text.empty()) return false;
-  if (MayBePreprocessorLine(text)) return true;
-  std::string_view word = FirstConfigWord(TrimConfigLine(line.text));
-  if (word.find_first_of("[`") != std::string_view::npos) return true;
-  return reader.useOf(word) == LineUse::kInPlace;
-}
-
-// The starts of the lines of `text` the walk looks at itself, in order;
-// found on worker threads for a large file.
-std::vector<std::size_t> FindOrderedLines(std::string_view text,
-                                          const KeywordLineReader& reader) {
-  const std::size_t threads = PhaseThreads(text.size());
-  std::vector<std::size_t> starts =
-      ConfigLinePieces(text, 0, text.size(), threads * 4);
-  std::vector<std::vector<std::size_t>> found(starts.size() - 1);
-  ForEachPiece(found.size(), threads, [&](std::size_t p) {
-    std::string scratch;
-    for (std::size_t pos = starts[p]; pos < starts[p + 1];) {
-      ConfigLine line = TakeConfigLine(text, pos, scratch);
-      if (IsOrderedLine(line, reader)) found[p].push_back(pos);
-      pos = line.next;
-    }
-  });
-  std::vector<std::size_t> all;
-  for (const std::vector<std::size_t>& piece : found) {
-    all.insert(all.end(), piece.begin(), piece.end());
-  }
-  return all;
-}
 
 // A line of a file: where a refusal points.
 struct Where {
@@ -165,89 +100,75 @@ void OpenConfigFile(Walk& walk, const std::string& path,
                        identity});
 }
 
-// Reads a line that begins with if, ifdef, ifndef, elseif, elif, else or
-// endif, whatever the conditions around it. False for any other line.
-bool ReadConditionLine(Walk& walk, Where where, std::string_view text) {
+// Reads an if, ifdef, ifndef, elseif, else or endif line, whatever the
+// conditions around it.
+void ReadConditionLine(Walk& walk, Where where, Directive directive,
+                       std::string_view text) {
   ConditionStack& conditions = walk.conditions;
   const bool active = ConditionHolds(conditions);
-  if (BeginsWith(text, "IF ")) {
-    std::optional<bool> holds =
-        EvaluateCondition(Expand(walk, text, active, where).substr(3));
-    if (!holds) Refuse(walk, where, "the if line compares nothing");
-    OpenCondition(conditions, *holds);
-  } else if (BeginsWith(text, "IFDEF ") || BeginsWith(text, "IFNDEF ")) {
-    std::string_view name = Expand(walk, text, active, where).substr(6);
-    name = SkipConfigSpace(name);
-    while (!name.empty() && IsConfigSpace(name.back())) name.remove_suffix(1);
-    if (name.empty()) Refuse(walk, where, "the ifdef line names nothing");
-    bool defined = VariableValue(walk.walked.variables, name,
-                                 walk.walked.variables.version)
-                       .has_value();
-    OpenCondition(conditions,
-                  UpperCaseChar(text[2]) == 'N' ? !defined : defined);
-  } else if (BeginsWith(text, "ELSEIF ") || BeginsWith(text, "ELIF ")) {
-    if (!ElseMayFollow(conditions)) {
-      Refuse(walk, where, "an elseif line where no if is open");
+  switch (directive) {
+    case Directive::kIf: {
+      std::optional<bool> holds = EvaluateCondition(
+          ConditionText(directive, Expand(walk, text, active, where)));
+      if (!holds) Refuse(walk, where, "the if line compares nothing");
+      OpenCondition(conditions, *holds);
+      return;
     }
-    bool decides = ElseIfDecides(conditions);
-    std::string_view expanded =
-        Expand(walk, text, decides && OuterConditionHolds(conditions), where);
-    bool state = false;
-    if (decides) {
-      std::optional<bool> holds =
-          EvaluateCondition(expanded.substr(expanded.find(' ')));
-      if (!holds) Refuse(walk, where, "the elseif line compares nothing");
-      state = *holds;
+    case Directive::kIfdef:
+    case Directive::kIfndef: {
+      std::string_view name = DefinedName(Expand(walk, text, active, where));
+      if (name.empty()) Refuse(walk, where, "the ifdef line names nothing");
+      bool defined = VariableValue(walk.walked.variables, name,
+                                   walk.walked.variables.version)
+                         .has_value();
+      OpenCondition(conditions,
+                    directive == Directive::kIfndef ? !defined : defined);
+      return;
     }
-    TakeElseIf(conditions, state);
-  } else if (BeginsWith(text, "ELSE")) {
-    if (!ElseMayFollow(conditions)) {
-      Refuse(walk, where, "an else line where no if is open");
+    case Directive::kElseIf: {
+      if (!ElseMayFollow(conditions)) {
+        Refuse(walk, where, "an elseif line where no if is open");
+      }
+      // Husky expands the line before it looks whether it decides.
+      const bool decides = ElseIfDecides(conditions);
+      std::string_view expanded =
+          Expand(walk, text, decides && OuterConditionHolds(conditions), where);
+      bool state = false;
+      if (decides) {
+        std::optional<bool> holds =
+            EvaluateCondition(ConditionText(directive, expanded));
+        if (!holds) Refuse(walk, where, "the elseif line compares nothing");
+        state = *holds;
+      }
+      TakeElseIf(conditions, state);
+      return;
     }
-    TakeElse(conditions);
-  } else if (BeginsWith(text, "ENDIF")) {
-    if (!CloseCondition(conditions)) {
-      Refuse(walk, where, "an endif line where no if is open");
-    }
-  } else {
-    return false;
+    case Directive::kElse:
+      if (!ElseMayFollow(conditions)) {
+        Refuse(walk, where, "an else line where no if is open");
+      }
+      TakeElse(conditions);
+      return;
+    default:
+      if (!CloseCondition(conditions)) {
+        Refuse(walk, where, "an endif line where no if is open");
+      }
+      return;
   }
-  return true;
 }
 
-void ReadSetLine(Walk& walk, Where where, std::string_view text) {
-  std::string_view expanded = Expand(walk, text, true, where);
-  std::size_t equals = expanded.find('=', 4);
-  if (equals == std::string_view::npos) {
-    Refuse(walk, where, "the set line has no \"=\"");
-  }
-  std::string_view name = SkipConfigSpace(expanded.substr(4, equals - 4));
-  while (!name.empty() && IsConfigSpace(name.back())) name.remove_suffix(1);
-  std::string_view value = SkipConfigSpace(expanded.substr(equals + 1));
-  if (!value.empty() && value[0] == '"') {
-    // The value ends at the next quote without a backslash in front.
-    std::size_t close = 1;
-    while ((close = value.find('"', close)) != std::string_view::npos &&
-           value[close - 1] == '\\') {
-      ++close;
-    }
-    value =
-        value.substr(1, close == std::string_view::npos ? std::string_view::npos
-                                                        : close - 1);
-  }
-  SetVariable(walk.walked.variables, name, value);
+void ReadSet(Walk& walk, Where where, std::string_view text) {
+  std::optional<SetLine> set = ReadSetLine(Expand(walk, text, true, where));
+  if (!set) Refuse(walk, where, "the set line has no \"=\"");
+  SetVariable(walk.walked.variables, set->name, set->value);
 }
 
 void ReadCommentCharLine(Walk& walk, std::string_view text) {
-  std::string_view character = SkipConfigSpace(text.substr(11));
-  // Husky says what is wrong with the line and goes on.
-  if (character.empty() ||
-      kCommentChars.find(character[0]) == std::string_view::npos) {
-    return;
-  }
+  std::optional<char> character = CommentCharOf(text);
+  if (!character) return;
   VariableTable& variables = walk.walked.variables;
   SetVariable(variables, std::string(1, walk.commentChar), "");
-  walk.commentChar = character[0];
+  walk.commentChar = *character;
   SetVariable(variables, std::string(1, walk.commentChar),
               std::string(1, walk.commentChar));
 }
@@ -289,34 +210,42 @@ void ReadOrderedLine(Walk& walk, Where where, const ConfigLine& line) {
   }
   std::string_view text =
       StripConfigComment(SkipConfigSpace(line.text), walk.commentChar);
-  if (text.empty() || ReadConditionLine(walk, where, text)) return;
-  if (!ConditionHolds(walk.conditions)) return;
-  if (BeginsWith(text, "SET ")) {
-    ReadSetLine(walk, where, text);
-  } else if (BeginsWith(text, "INCLUDE")) {
-    std::string_view name = Expand(walk, text, true, where).substr(7);
-    name.remove_prefix(std::min(name.find_first_not_of(" \t"), name.size()));
-    while (!name.empty() && IsConfigSpace(name.back())) name.remove_suffix(1);
-    if (name.empty()) Refuse(walk, where, "the include line names no file");
-    OpenConfigFile(walk, std::string(name), where);
-  } else if (BeginsWith(text, "COMMENTCHAR") && text.size() > 11 &&
-             IsConfigSpace(text[11])) {
-    ReadCommentCharLine(walk, text);
-  } else {
-    // The keyword's line is the whole line, cut where its comment began.
-    std::size_t end =
-        static_cast<std::size_t>(text.data() - line.text.data()) + text.size();
-    ReadKeywordLine(walk, where, TrimConfigLine(line.text.substr(0, end)),
-                    line.next);
+  if (text.empty()) return;
+  const Directive directive = DirectiveOf(text);
+  switch (directive) {
+    case Directive::kIf:
+    case Directive::kIfdef:
+    case Directive::kIfndef:
+    case Directive::kElseIf:
+    case Directive::kElse:
+    case Directive::kEndif:
+      ReadConditionLine(walk, where, directive, text);
+      return;
+    default:
+      break;
   }
-}
-
-// The folder of the fidoconfig, as Husky gives it to [configdir]: up to
-// and with the last separator, or the current folder.
-std::string ConfigFolder(const std::string& path, char delimiter) {
-  std::size_t last = path.rfind(delimiter);
-  if (last == std::string::npos) return std::string(".") + delimiter;
-  return path.substr(0, last + 1);
+  if (!ConditionHolds(walk.conditions)) return;
+  switch (directive) {
+    case Directive::kSet:
+      ReadSet(walk, where, text);
+      return;
+    case Directive::kInclude: {
+      std::string name(IncludedName(Expand(walk, text, true, where)));
+      if (name.empty()) Refuse(walk, where, "the include line names no file");
+      OpenConfigFile(walk, name, where);
+      return;
+    }
+    case Directive::kCommentChar:
+      ReadCommentCharLine(walk, text);
+      return;
+    default:
+      break;
+  }
+  // The keyword's line is the whole line, cut where its comment began.
+  std::size_t end =
+      static_cast<std::size_t>(text.data() - line.text.data()) + text.size();
+  ReadKeywordLine(walk, where, TrimConfigLine(line.text.substr(0, end)),
+                  line.next);
 }
 
 }  // namespace
@@ -325,18 +254,9 @@ Preprocessed WalkFidoConfig(const std::string& path, const TosserFiles& files,
                             const FidoConfigSystem& system,
                             const KeywordLineReader& reader) {
   Walk walk{files, system, reader, {}, {}, '#', {}, {}, {}, {}, {}};
-  VariableTable& variables = walk.walked.variables;
-  variables.environment = system.environment;
-  SetVariable(variables, "configdir", ConfigFolder(path, system.pathDelimiter));
-  SetVariable(variables, "OS", system.os);
-  // Each of these stands for its own character: "[[]" is "[".
-  for (const char* self : {"[", "`", "\"", "'", "#"}) {
-    SetVariable(variables, self, self);
-  }
-  // hpt names itself, so that a fidoconfig can leave out what it does not
-  // read: "if [module]==hpt".
-  SetVariable(variables, "module", "hpt");
-
+  walk.walked.variables.environment = system.environment;
+  SetHuskyVariables(walk.walked.variables, system.os, path,
+                    system.pathDelimiter);
   OpenConfigFile(walk, path, std::nullopt);
   while (!walk.open.empty()) {
     OpenFile& top = walk.open.back();

@@ -20,6 +20,20 @@ void SetVariable(VariableTable& table, std::string_view name,
       {table.version, kind, std::string(value)});
 }
 
+void SetHuskyVariables(VariableTable& table, std::string_view os,
+                       std::string_view configPath, char delimiter) {
+  std::size_t last = configPath.rfind(delimiter);
+  SetVariable(table, "configdir",
+              last == std::string_view::npos
+                  ? std::string(".") + delimiter
+                  : std::string(configPath.substr(0, last + 1)));
+  SetVariable(table, "OS", os);
+  for (const char* self : {"[", "`", "\"", "'", "#"}) {
+    SetVariable(table, self, self);
+  }
+  SetVariable(table, "module", "hpt");
+}
+
 std::optional<std::string> VariableValue(const VariableTable& table,
                                          std::string_view name,
                                          std::uint32_t version) {

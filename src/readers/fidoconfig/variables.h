@@ -41,6 +41,14 @@ struct VariableTable {
   LookUpEnvironment environment;
 };
 
+// The variables Husky sets itself for the fidoconfig at `configPath`:
+// [configdir] (its folder, up to and with the last `delimiter`, or the
+// current folder), [OS] (`os`), [module] ("hpt", as hpt names itself so
+// that a fidoconfig can leave out what hpt does not read), and [[], [`],
+// ["], ['], [#], each for its own character.
+void SetHuskyVariables(VariableTable& table, std::string_view os,
+                       std::string_view configPath, char delimiter);
+
 // `set <name>=<value>`: an empty value takes the name back (and the
 // environment's value shows again), as Husky's setvar does.
 void SetVariable(VariableTable& table, std::string_view name,
