@@ -11,7 +11,8 @@
 // It prints one Markdown table with all the CPUs the runner may use and one
 // with two of them (the runner, the floors and the program all limited to
 // them); nothing in it fails on a time. The rows "OS/2, split" run the same
-// areas with the tosser's lines in an included file and an area file.
+// areas with the tosser's lines in an included file and an area file, the
+// rows "OS/2, fidoconfig" as a Husky board's fidoconfig with an include.
 
 #include <fcntl.h>
 #include <sched.h>
@@ -88,6 +89,7 @@ std::vector<std::string> InputFiles(const std::string& layout) {
   if (layout == "split") {
     return {"areas.bbs", "squish.cfg", "echoareas.cfg", "tosser.bbs"};
   }
+  if (layout == "fidoconfig") return {"config", "areas.cfg"};
   return {"areas.bbs", "squish.cfg"};
 }
 
@@ -175,7 +177,8 @@ int main(int argc, char** argv) {
   std::vector<Build> builds = {
       {"OS/2", argv[4], {2000, 10000, 100000, 1000000}, ""},
       {"DOS", argv[5], {2000, 10000, 30000}, ""},
-      {"OS/2, split", argv[4], {100000, 1000000}, "split"}};
+      {"OS/2, split", argv[4], {100000, 1000000}, "split"},
+      {"OS/2, fidoconfig", argv[4], {100000, 1000000}, "fidoconfig"}};
   const std::vector<long> sizes = {2000, 10000, 30000, 100000, 1000000};
 
   cpu_set_t all;
@@ -202,6 +205,7 @@ int main(int argc, char** argv) {
     for (long areas : sizes) {
       RunSize(work, generator, areas, "", rounds, builds);
       RunSize(work, generator, areas, "split", rounds, builds);
+      RunSize(work, generator, areas, "fidoconfig", rounds, builds);
     }
   }
   ::sched_setaffinity(0, sizeof all, &all);

@@ -3,7 +3,11 @@
 // tosser's configuration (squish.cfg, its lines in shuffled order). With
 // the layout "split", squish.cfg holds only the address, an Include of
 // echoareas.cfg with the EchoArea lines of half the areas, and an AreasBBS
-// line naming tosser.bbs, which declares the other half.
+// line naming tosser.bbs, which declares the other half. With the layout
+// "fidoconfig", the same areas are a Husky board's: tarvelo.cfg names the
+// fidoconfig "config", whose EchoArea lines stand in blocks of one
+// EchoAreaDefaults line per group, half of them in the file "areas.cfg"
+// that it includes.
 //
 //   generate_setup FOLDER AREAS GROUPS [SEED [LAYOUT]]
 //
@@ -34,6 +38,52 @@ FILE* OpenOut(const std::string& path) {
   return file;
 }
 
+// The areas of the other layouts as a Husky board's fidoconfig: one block
+// per group, its EchoAreaDefaults giving base, group, links and, for half
+// of the groups, an -a address; every 500th area passed through, and those
+// that the tosser of the other layouts does not know in a JAM base.
+void WriteFidoConfig(const std::string& folder, long areas, int groups) {
+  FILE* main = OpenOut(folder + "/config");
+  std::fprintf(main,
+               "# Generated fidoconfig\r\nName Generated Mailbox\r\n"
+               "Address 2:240/1\r\nAddress 21:100/1@othernet\r\n");
+  for (int g = 0; g < groups; g += 2) {
+    std::fprintf(main, "Address 2:240/%d\r\n", 10 + g);
+  }
+  std::fprintf(main,
+               "set MSGBASE=D:\\MSG\r\nNetmailArea NETMAIL "
+               "[MSGBASE]\\NETMAIL -b Squish\r\n");
+  FILE* included = OpenOut(folder + "/areas.cfg");
+  for (int g = 0; g < groups; ++g) {
+    FILE* out = g < groups / 2 ? main : included;
+    char group = kLetters[g];
+    std::fprintf(out,
+                 "EchoAreaDefaults -b Squish -g %c -dupeCheck move "
+                 "-dupeHistory 11 2:240/100 2:240/101",
+                 group);
+    if (g % 2 == 0) std::fprintf(out, " -a 2:240/%d", 10 + g);
+    std::fprintf(out, "\r\n");
+    for (long i = g; i < areas; i += groups) {
+      if (i % 500 == 11) {
+        std::fprintf(out,
+                     "EchoArea NET%c.ECHO.AREA%07ld passthrough -d "
+                     "\"Discussion of topic %07ld in network %c\"\r\n",
+                     group, i, i, group);
+        continue;
+      }
+      std::fprintf(out,
+                   "EchoArea NET%c.ECHO.AREA%07ld D:\\MSG\\%c\\A%07ld -d "
+                   "\"Discussion of topic %07ld in network %c\"%s 2:240/102 "
+                   "2:240/103\r\n",
+                   group, i, group, i, i, group, i % 997 == 3 ? " -b Jam" : "");
+    }
+    if (g + 1 == groups / 2) std::fprintf(main, "include areas.cfg\r\n");
+  }
+  std::fprintf(main, "EchoAreaDefaults OFF\r\n");
+  std::fclose(included);
+  std::fclose(main);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,15 +97,18 @@ int main(int argc, char** argv) {
   int groups = std::clamp(std::atoi(argv[3]), 1, 52);
   unsigned seed = argc > 4 ? static_cast<unsigned>(std::atol(argv[4])) : 1;
   const bool split = argc > 5 && std::string(argv[5]) == "split";
+  const bool husky = argc > 5 && std::string(argv[5]) == "fidoconfig";
 
   FILE* config = OpenOut(folder + "/tarvelo.cfg");
+  std::fprintf(config, "; Generated set-up: %ld areas in %d groups\r\n%s",
+               areas, groups,
+               husky ? "FIDOCONFIG config\r\n"
+                     : "SQAVERWPATH areas.bbs\r\nSQUISHPATH squish.cfg\r\n");
   std::fprintf(config,
-               "; Generated set-up: %ld areas in %d groups\r\n"
-               "SQAVERWPATH areas.bbs\r\nSQUISHPATH squish.cfg\r\n"
                "MSGAREACTL msgarea.ctl\r\nMAINADDRESS 2:240/1\r\n"
                "ACCESSKEY SYS S\r\nACCESSLEVEL PRIV Privil\r\n"
                "EXCLUDE %c03\r\n",
-               areas, groups, kLetters[1 % groups]);
+               kLetters[1 % groups]);
   for (int g = 0; g < groups; ++g) {
     std::fprintf(config,
                  "GROUPFLAG %c\r\nGROUPACCESS Normal\r\n"
@@ -64,6 +117,10 @@ int main(int argc, char** argv) {
     if (g % 2) std::fprintf(config, "EXTRASTYLE HiBit\r\n");
   }
   std::fclose(config);
+  if (husky) {
+    WriteFidoConfig(folder, areas, groups);
+    return 0;
+  }
 
   FILE* list = OpenOut(folder + "/areas.bbs");
   std::fprintf(list, "; Generated area list\r\n");

@@ -1,5 +1,7 @@
 #include "driver/error_report.h"
 
+#include <string>
+
 #include "platform/system.h"
 
 namespace tarvelo {
@@ -47,6 +49,12 @@ int ReportRunError(const RunError& error) {
   if (error.kind == RunError::Kind::kChangedWhileRead) {
     WriteConsoleLine(error.subject +
                      ": changed while it was read; nothing written");
+    return 1;
+  }
+  if (error.kind == RunError::Kind::kRefusedLine) {
+    WriteConsoleLine(error.subject + ", line " + std::to_string(error.number) +
+                     ": " + error.reason +
+                     "; hpt refuses this line, nothing is written");
     return 1;
   }
   WriteRuntimeErrorReport(error.number, error.location);

@@ -1,6 +1,7 @@
 #include "driver/run_sequence.h"
 
 #include "driver/command_line.h"
+#include "driver/fidoconfig_phase.h"
 #include "driver/file_channel.h"
 #include "driver/skip_report.h"
 #include "model/run_error.h"
@@ -123,8 +124,10 @@ int RunConverter(const std::vector<std::string>& arguments) {
     return 1;
   }
 
-  // The area records view the area list's text: it goes after them.
+  // The area records view the area list's text (or the fidoconfig's): it
+  // goes after them.
   WholeInput areaList;
+  FidoConfigReading fidoConfig;
   RunState run;
   run.counterLimit = ThisBuild().counterLimit;
   std::vector<std::string> configWarnings;
@@ -134,11 +137,14 @@ int RunConverter(const std::vector<std::string>& arguments) {
   WriteConsoleLines(configWarnings);
   SortGroups(run);
 
-  areaList = ReadWholeInputPhase(run.settings.areaListPath);
-  ReadAreaList(areaList.text, run);
-  MarkAreasNotFound(run);
-
-  ReadSquishConfig(run.settings.squishConfigPath, TosserFilesOnDisk(), run);
+  if (!run.settings.fidoConfigPath.empty()) {
+    fidoConfig = ReadFidoConfigPhase(*configPath, run);
+  } else {
+    areaList = ReadWholeInputPhase(run.settings.areaListPath);
+    ReadAreaList(areaList.text, run);
+    MarkAreasNotFound(run);
+    ReadSquishConfig(run.settings.squishConfigPath, TosserFilesOnDisk(), run);
+  }
 
   SortAreas(run);
   const std::string numberingWarning = NumberAreas(run);

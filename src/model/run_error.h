@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace tarvelo {
 
@@ -39,11 +40,16 @@ struct RunError {
     // An input is not what it was when the run opened it: the control file
     // would mix what it held before and after. `subject` is its path.
     kChangedWhileRead,
+    // A line of the tosser's fidoconfig that Husky refuses, so that the
+    // tosser does not run on that set-up either: `subject` is the file,
+    // `number` the line, `reason` what Husky finds wrong with it.
+    kRefusedLine,
   };
   Kind kind;
   int number;
   FailurePoint location;
   std::string subject = {};
+  std::string reason = {};
 };
 
 inline RunError FileError(int code) {
@@ -67,6 +73,12 @@ inline RunError IncludedTooDeeplyError(const std::string& path) {
 inline RunError ChangedWhileReadError(const std::string& path) {
   return RunError{RunError::Kind::kChangedWhileRead, 1,
                   FailurePoint::kReadInput, path};
+}
+
+inline RunError RefusedLineError(const std::string& file, int line,
+                                 std::string reason) {
+  return RunError{RunError::Kind::kRefusedLine, line, FailurePoint::kReadInput,
+                  file, std::move(reason)};
 }
 
 // Run-time error numbers of the program.

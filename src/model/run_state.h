@@ -83,6 +83,8 @@ struct GroupRecord {
 struct RunSettings {
   std::string areaListPath;
   std::string squishConfigPath;
+  // A Husky board's fidoconfig, read in place of both paths above.
+  std::string fidoConfigPath;
   std::string controlFilePath;
   std::string mainAddress;
   bool groupLetterMode = true;

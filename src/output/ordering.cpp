@@ -125,10 +125,13 @@ std::string NumberAreas(RunState& run) {
     for (std::size_t i = first; i < end; ++i) keys[i] = SortKey(areas[i]->name);
   });
 
-  // The first area always starts a group name (an empty one too).
+  // An area without a group (a fidoconfig area without -g) has an empty
+  // name, which sorts first: it belongs to no group, and keeps its name.
+  const std::uint64_t noGroup = SortKey({});
   Counter groupNames = 0;
   std::vector<std::uint32_t> numbers(areas.size());
   for (std::size_t i = 0; i < areas.size(); ++i) {
+    if (keys[i] == noGroup) continue;
     bool starts = i == 0 || keys[i] != keys[i - 1];
     if (starts) ++groupNames;
     numbers[i] = starts ? 1 : numbers[i - 1] + 1;
@@ -152,11 +155,9 @@ std::string NumberAreas(RunState& run) {
   const bool leadingZero = run.settings.groupLetterMode;
   ForEachRange(areas.size(), threads, [&](std::size_t first, std::size_t end) {
     for (std::size_t i = first; i < end; ++i) {
+      if (keys[i] == noGroup) continue;
       char numbered[kNameMax + 16];
       std::string_view group = areas[i]->name;
-      // An area without a group word keeps its empty name: it belongs to no
-      // division and is not written.
-      if (group.empty()) continue;
       std::size_t length = group.copy(numbered, kNameMax);
       if (numbers[i] < 10 && leadingZero) numbered[length++] = '0';
       char* digitsEnd = std::to_chars(numbered + length,

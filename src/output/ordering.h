@@ -16,8 +16,9 @@ void SortAreas(RunState& run);
 
 // Counts the distinct group names of the sorted areas, then gives every area
 // its numbered name: group name + number within the group (with a leading
-// zero below 10 while groupLetterMode is on), cut to 5 characters; an
-// empty group name (an area of no group) stays empty.
+// zero below 10 while groupLetterMode is on), cut to 5 characters. An area
+// with an empty name belongs to no group: it is not counted and keeps its
+// empty name.
 // Returns the console warning when the count differs from groupCount (BEL
 // first), or an empty text.
 std::string NumberAreas(RunState& run);

@@ -1,6 +1,8 @@
 // The DOS build: 16-bit counters, paths of at most 79 characters, Ctrl-Break
 // ends the run with 255, and the run-time error report goes to standard
-// output with a three-digit number and a segment:offset location.
+// output with a three-digit number and a segment:offset location. A
+// fidoconfig is read as Husky for DOS reads it: [OS] is MSDOS, paths hold
+// "\", and backquotes are characters like any other.
 
 #include <cstdio>
 
@@ -20,6 +22,9 @@ const BuildProfile& ThisBuild() {
       .programName = "tarvelo-dos",
       .warnsOfBareDrivePaths = false,
       .tellsSkipReasons = false,
+      .fidoconfigOs = "MSDOS",
+      .fidoconfigPathDelimiter = '\\',
+      .fidoconfigRunsCommands = false,
   };
   return profile;
 }

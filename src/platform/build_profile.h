@@ -43,6 +43,12 @@ struct BuildProfile {
   // A skipped area's console line tells why it is skipped
   // ("<tag> Skipped ! (<reason>)"); otherwise it reads "<tag> Skipped !".
   bool tellsSkipReasons;
+  // The tosser's fidoconfig as Husky reads it on this build's system: the
+  // value Husky gives [OS], the character that separates the folders of an
+  // area's path, and whether it runs the commands in backquotes.
+  const char* fidoconfigOs;
+  char fidoconfigPathDelimiter;
+  bool fidoconfigRunsCommands;
 };
 
 const BuildProfile& ThisBuild();

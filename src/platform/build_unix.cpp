@@ -2,8 +2,9 @@
 // lines and the lines of the control file end in LF alone, because the
 // BBS's control file compiler there reads nothing else, that the command
 // line takes the options Unix users expect, that the check warns of the
-// paths that compiler crashes on, and that a skipped area's line says why,
-// for the log of a nightly run.
+// paths that compiler crashes on, that a skipped area's line says why, for
+// the log of a nightly run, and that a fidoconfig is read as Husky on Unix
+// reads it.
 
 #include "platform/flat_build.h"
 
@@ -14,6 +15,9 @@ const BuildProfile& ThisBuild() {
     BuildProfile flat = FlatBuildProfile("\n", true, "tarvelo");
     flat.warnsOfBareDrivePaths = true;
     flat.tellsSkipReasons = true;
+    // Husky on Unix: [OS] is UNIX and paths hold "/".
+    flat.fidoconfigOs = "UNIX";
+    flat.fidoconfigPathDelimiter = '/';
     return flat;
   }();
   return profile;

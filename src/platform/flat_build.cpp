@@ -20,6 +20,9 @@ BuildProfile FlatBuildProfile(const char* lineEnd, bool unixOptions,
       .programName = programName,
       .warnsOfBareDrivePaths = false,
       .tellsSkipReasons = false,
+      .fidoconfigOs = "OS/2",
+      .fidoconfigPathDelimiter = '\\',
+      .fidoconfigRunsCommands = true,
   };
 }
 

@@ -9,7 +9,9 @@
 namespace tarvelo {
 
 // Version 0.7a, whole paths, 32-bit counters, the interrupt ending the
-// process as usual, the run-time error report on standard error.
+// process as usual, the run-time error report on standard error; a
+// fidoconfig read as Husky for OS/2 (built with EMX) reads it: [OS] is
+// OS/2, paths hold "\", commands in backquotes are run.
 BuildProfile FlatBuildProfile(const char* lineEnd, bool unixOptions,
                               const char* programName);
 

@@ -5,9 +5,11 @@
 // the program includes for it: the console (console.h), the files it reads
 // (input_file.h) and what they were when opened (input_stamps.h), the file
 // it writes and its replacement (output_file.h), the interrupts
-// (interrupts.h), and the DOS-style codes of a failed open (file_errors.h).
+// (interrupts.h), the DOS-style codes of a failed open (file_errors.h), and
+// the environment (environment.h).
 
 #include "platform/console.h"
+#include "platform/environment.h"
 #include "platform/file_errors.h"
 #include "platform/input_file.h"
 #include "platform/input_stamps.h"

@@ -23,6 +23,8 @@ struct KeywordRule {
   ValueEnd end = ValueEnd::kColumn79;
   // Acts on the current group, and before the first GROUPFLAG on nothing.
   bool actsOnGroup = false;
+  // Taken only where no other keyword stands before it on the line.
+  bool leadsLine = false;
 };
 
 // In the order in which every line is tested: a GROUPFLAG creates its group
@@ -40,6 +42,13 @@ constexpr KeywordRule kKeywordRules[] = {
        StoreBounded(run.settings.squishConfigPath, value, kPathMax);
      },
      ValueEnd::kLineEnd},
+    // A newer keyword than the others, so it takes no value from inside
+    // theirs: "SQUISHPATH /home/fidoconfig/squish.cfg" sets no FIDOCONFIG.
+    {"FIDOCONFIG",
+     [](RunState& run, std::string_view value) {
+       StoreBounded(run.settings.fidoConfigPath, value, kPathMax);
+     },
+     ValueEnd::kLineEnd, false, true},
     {"MSGAREACTL",
      [](RunState& run, std::string_view value) {
        StoreBounded(run.settings.controlFilePath, value, kPathMax);
@@ -113,6 +122,14 @@ struct LineReading {
   std::array<bool, kKeywords> took{};
 };
 
+// Whether keyword `k` stands before every other keyword on the line.
+bool StandsFirst(const LineReading& reading, std::size_t k) {
+  for (std::size_t other = 0; other < kKeywords; ++other) {
+    if (other != k && reading.at[other] < reading.at[k]) return false;
+  }
+  return true;
+}
+
 // The keywords that took effect on the line, in table order, as a sysop
 // reads a list: "EXCLUDE, ORIGIN and EXTRASTYLE".
 std::string KeywordList(const LineReading& reading) {
@@ -184,6 +201,8 @@ constexpr InputPath kInputPaths[] = {
 void TellInputsFromStandardInput(std::string_view configName,
                                  const RunSettings& settings,
                                  std::vector<std::string>& warnings) {
+  // A fidoconfig names the areas instead: neither file is read.
+  if (!settings.fidoConfigPath.empty()) return;
   for (const InputPath& input : kInputPaths) {
     if (!(settings.*input.path).empty()) continue;
     warnings.push_back("Warning: " + std::string(configName) + ": no " +
@@ -205,9 +224,12 @@ std::vector<std::string> ReadConverterConfig(LineSource& in, RunState& run,
     if (!line.empty() && line[0] == ';') continue;
     LineReading reading;
     for (std::size_t k = 0; k < kKeywords; ++k) {
+      reading.at[k] = FindKeyword(kKeywordRules[k].keyword, line);
+    }
+    for (std::size_t k = 0; k < kKeywords; ++k) {
       const KeywordRule& rule = kKeywordRules[k];
-      reading.at[k] = FindKeyword(rule.keyword, line);
       if (reading.at[k] == std::string_view::npos) continue;
+      if (rule.leadsLine && !StandsFirst(reading, k)) continue;
       std::string value = ExtractKeywordValue(rule.keyword, line, rule.end);
       if (value.empty() || (rule.actsOnGroup && run.groupTable.empty())) {
         continue;

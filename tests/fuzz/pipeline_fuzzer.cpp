@@ -1,8 +1,10 @@
 // Runs the whole job in memory on one input split into five files at the
 // markers "\x1e\x1e": configuration, area list, tosser configuration, the
 // file "inc.cfg" that it may include and the area file "tosser.bbs" that
-// its AreasBBS line may name. A run that ends early (a file not found, an
-// Include of a file being read) must end so on three threads too.
+// its AreasBBS line may name; then once more as a Husky board, the tosser
+// configuration read as its fidoconfig and "inc.cfg" as the file it
+// includes. A run that ends early (a file not found, an Include of a file
+// being read, a line Husky refuses) must end so on three threads too.
 // Besides the sanitizers' findings it checks what the BBS relies on: every
 // area is written in its own letter's group or skipped, the header comes
 // first, divisions and area blocks always pair up, and the same
@@ -34,22 +36,65 @@ std::size_t Count(std::string_view text, std::string_view what) {
   return count;
 }
 
-// The run, or the kind of failure that ended it early.
+// The run, or the kind of failure that ended it early, and for a line Husky
+// refuses its line and reason.
 struct Outcome {
   tarvelo::InMemoryRunResult result;
   int failure = -1;
+  std::string refusal;
 };
 
-Outcome Run(std::string_view config, std::string_view areas,
-            std::string_view tosser,
-            const std::map<std::string, std::string>& files) {
+template <typename Runner>
+Outcome Run(Runner runner) {
   Outcome outcome;
   try {
-    outcome.result = tarvelo::RunInMemory(config, areas, tosser, files);
+    outcome.result = runner();
   } catch (const tarvelo::RunError& error) {
     outcome.failure = static_cast<int>(error.kind);
+    outcome.refusal = std::to_string(error.number) + error.reason;
   }
   return outcome;
+}
+
+// The same run on one thread and on three, every phase cut into pieces.
+template <typename Runner>
+Outcome RunTwice(Runner runner) {
+  Outcome outcome = Run(runner);
+  tarvelo::SetPhaseThreadsForTesting(1, 3);
+  Outcome threaded = Run(runner);
+  tarvelo::SetPhaseThreadsForTesting(0, 0);
+  const tarvelo::InMemoryRunResult& one = outcome.result;
+  const tarvelo::InMemoryRunResult& three = threaded.result;
+  if (threaded.failure != outcome.failure ||
+      threaded.refusal != outcome.refusal ||
+      three.controlFile != one.controlFile ||
+      three.areasToml != one.areasToml || three.console != one.console ||
+      three.warnings != one.warnings) {
+    std::abort();
+  }
+  return outcome;
+}
+
+// What the BBS relies on in a run that ended well.
+void CheckWritten(const tarvelo::InMemoryRunResult& result) {
+  if (!result.decidedByLetter) std::abort();
+  const std::string& out = result.controlFile;
+  if (out.rfind("% This list was created by TARVELO ", 0) != 0) std::abort();
+  if (Count(out, "\r\nMsgDivisionBegin ") !=
+      Count(out, "\r\nMsgDivisionEnd\r\n")) {
+    std::abort();
+  }
+  if (Count(out, "\r\nMsgarea ") != Count(out, "\r\nEnd Msgarea\r\n")) {
+    std::abort();
+  }
+  std::string error;
+  tarvelo::FormContent toml =
+      tarvelo::ReadAreasTomlForm(result.areasToml, error);
+  if (!error.empty()) std::abort();
+  if (toml.divisions.size() != Count(out, "\r\nMsgDivisionBegin ") ||
+      toml.areas.size() != Count(out, "\r\nMsgarea ")) {
+    std::abort();
+  }
 }
 
 std::string_view NextPart(std::string_view& rest) {
@@ -73,36 +118,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::string_view included = NextPart(rest);
   const std::map<std::string, std::string> files = {
       {"inc.cfg", std::string(included)}, {"tosser.bbs", std::string(rest)}};
-  Outcome outcome = Run(config, areas, tosser, files);
-  tarvelo::SetPhaseThreadsForTesting(1, 3);
-  Outcome threaded = Run(config, areas, tosser, files);
-  tarvelo::SetPhaseThreadsForTesting(0, 0);
-  if (threaded.failure != outcome.failure) std::abort();
-  if (outcome.failure >= 0) return 0;
-  const tarvelo::InMemoryRunResult& result = outcome.result;
-  if (!result.decidedByLetter) std::abort();
-  const std::string& out = result.controlFile;
-  if (out.rfind("% This list was created by TARVELO ", 0) != 0) std::abort();
-  if (Count(out, "\r\nMsgDivisionBegin ") !=
-      Count(out, "\r\nMsgDivisionEnd\r\n")) {
-    std::abort();
-  }
-  if (Count(out, "\r\nMsgarea ") != Count(out, "\r\nEnd Msgarea\r\n")) {
-    std::abort();
-  }
-  if (threaded.result.controlFile != result.controlFile ||
-      threaded.result.areasToml != result.areasToml ||
-      threaded.result.console != result.console ||
-      threaded.result.warnings != result.warnings) {
-    std::abort();
-  }
-  std::string error;
-  tarvelo::FormContent toml =
-      tarvelo::ReadAreasTomlForm(result.areasToml, error);
-  if (!error.empty()) std::abort();
-  if (toml.divisions.size() != Count(out, "\r\nMsgDivisionBegin ") ||
-      toml.areas.size() != Count(out, "\r\nMsgarea ")) {
-    std::abort();
-  }
+  Outcome outcome = RunTwice(
+      [&] { return tarvelo::RunInMemory(config, areas, tosser, files); });
+  if (outcome.failure < 0) CheckWritten(outcome.result);
+  // The tosser's part once more as a Husky board's fidoconfig, which
+  // includes the included part.
+  const std::map<std::string, std::string> fidoFiles = {
+      {"fido.cfg", std::string(tosser)}, {"inc.cfg", std::string(included)}};
+  Outcome fido = RunTwice(
+      [&] { return tarvelo::RunFidoConfigInMemory(config, fidoFiles); });
+  if (fido.failure < 0) CheckWritten(fido.result);
   return 0;
 }

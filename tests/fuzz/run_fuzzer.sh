@@ -9,13 +9,15 @@ rm -rf "$work" && mkdir -p "$work/seeds" "$work/corpus"
 # Each source compiled on its own, side by side, then linked.
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined
        -fno-sanitize-recover=all -I "$src/src" -I "$src/tests")
-sources=("$src"/src/model/*.cpp "$src"/src/readers/*.cpp "$src"/src/output/*.cpp
-         "$src"/src/readers/tosser/*.cpp "$src"/src/driver/skip_report.cpp
+sources=("$src"/src/model/*.cpp "$src"/src/readers/*.cpp
+         "$src"/src/readers/*/*.cpp "$src"/src/output/*.cpp
+         "$src"/src/driver/skip_report.cpp
          "$src"/src/platform/build_os2.cpp "$src"/src/platform/flat_build.cpp
          "$src"/src/platform/parallel.cpp "$src"/src/platform/interrupts.cpp
          "$src"/src/platform/pending_output.cpp "$src"/src/platform/posix_io.cpp
          "$src"/tests/support/in_memory_run.cpp
          "$src"/tests/support/tosser_texts.cpp
+         "$src"/tests/support/fidoconfig_texts.cpp
          "$src"/tests/support/written_forms.cpp "$src"/tests/fuzz/pipeline_fuzzer.cpp)
 mkdir -p "$work/objects"
 pids=()
@@ -36,6 +38,10 @@ for input in "$src"/tests/cases/*/input; do
   list=$(sed -n 's/^SQAVERWPATH *//p' "$config" 2>/dev/null | tr -d '\r' |
          head -1 || true)
   tosser="$input/squish.cfg"
+  # A Husky board's fidoconfig stands where the tosser's configuration does.
+  fido=$(sed -n 's/^FIDOCONFIG *//p' "$config" 2>/dev/null | tr -d '\r' |
+         head -1 || true)
+  [ -n "$fido" ] && [ -f "$input/$fido" ] && tosser="$input/$fido"
   include=$(sed -n 's/^ *[Ii][Nn][Cc][Ll][Uu][Dd][Ee][ \t]*\([^ \t;]*\).*/\1/p' \
             "$tosser" 2>/dev/null | tr -d '\r' | head -1 || true)
   areafile=$(sed -n 's/^ *[Aa][Rr][Ee][Aa][Ss][Bb][Bb][Ss][ \t]*\([^ \t;]*\).*/\1/p' \

@@ -9,7 +9,10 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/tarvelo bin/tarvelo-os2 bin/tarvelo-dos share/man/man1/tarvelo.1.gz \
          share/man/man1/tarvelo-os2.1.gz share/man/man1/tarvelo-dos.1.gz \
-         share/doc/tarvelo/copyright share/doc/tarvelo/changelog.gz; do
+         share/doc/tarvelo/copyright share/doc/tarvelo/changelog.gz \
+         share/doc/tarvelo/examples/husky/tarvelo.cfg \
+         share/doc/tarvelo/examples/husky/config \
+         share/doc/tarvelo/examples/husky/areas; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 for exe in tarvelo tarvelo-os2 tarvelo-dos; do

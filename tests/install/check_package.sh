@@ -25,6 +25,9 @@ want="./usr/bin/tarvelo
 ./usr/bin/tarvelo-os2
 ./usr/share/doc/tarvelo/changelog.gz
 ./usr/share/doc/tarvelo/copyright
+./usr/share/doc/tarvelo/examples/husky/areas
+./usr/share/doc/tarvelo/examples/husky/config
+./usr/share/doc/tarvelo/examples/husky/tarvelo.cfg
 ./usr/share/man/man1/tarvelo-dos.1.gz -> tarvelo.1.gz
 ./usr/share/man/man1/tarvelo-os2.1.gz -> tarvelo.1.gz
 ./usr/share/man/man1/tarvelo.1.gz"

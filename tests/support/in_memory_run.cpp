@@ -10,15 +10,15 @@
 #include "readers/area_list.h"
 #include "readers/converter_config.h"
 #include "readers/tosser/squish_config.h"
+#include "support/fidoconfig_texts.h"
 #include "support/tosser_texts.h"
 
 namespace tarvelo {
 
-InMemoryRunResult RunInMemory(
-    std::string_view config, std::string_view areaList,
-    std::string_view tosserConfig,
-    const std::map<std::string, std::string>& tosserFiles) {
-  InMemoryRunResult result;
+namespace {
+
+// The configuration read, its warnings on the console, the groups sorted.
+RunState RunReadingConfig(std::string_view config, InMemoryRunResult& result) {
   RunState run;
   LineSource configIn = LineSourceFromText(config);
   for (const std::string& line :
@@ -26,9 +26,11 @@ InMemoryRunResult RunInMemory(
     result.console += line + "\n";
   }
   SortGroups(run);
-  ReadAreaList(areaList, run);
-  MarkAreasNotFound(run);
-  ReadTosserTexts(tosserConfig, run, tosserFiles);
+  return run;
+}
+
+// Every phase after the readers.
+void FinishRun(RunState& run, InMemoryRunResult& result) {
   SortAreas(run);
   std::string warning = NumberAreas(run);
   if (!warning.empty()) result.console += warning + "\n";
@@ -63,6 +65,33 @@ InMemoryRunResult RunInMemory(
                         "areas.toml", sink)) {
     result.warnings += line + "\n";
   }
+}
+
+}  // namespace
+
+InMemoryRunResult RunInMemory(
+    std::string_view config, std::string_view areaList,
+    std::string_view tosserConfig,
+    const std::map<std::string, std::string>& tosserFiles) {
+  InMemoryRunResult result;
+  RunState run = RunReadingConfig(config, result);
+  ReadAreaList(areaList, run);
+  MarkAreasNotFound(run);
+  ReadTosserTexts(tosserConfig, run, tosserFiles);
+  FinishRun(run, result);
+  return result;
+}
+
+InMemoryRunResult RunFidoConfigInMemory(
+    std::string_view config,
+    const std::map<std::string, std::string>& fidoFiles) {
+  InMemoryRunResult result;
+  RunState run = RunReadingConfig(config, result);
+  FidoConfigReading reading = ReadFidoConfig(
+      "fido.cfg", TosserFilesFromTexts(fidoFiles), UnixFidoConfigSystem(), run);
+  std::string jam = JamAreasWarning(reading.jamAreas);
+  if (!jam.empty()) result.console += "Warning: " + jam + "\n";
+  FinishRun(run, result);
   return result;
 }
 

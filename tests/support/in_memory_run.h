@@ -28,6 +28,14 @@ InMemoryRunResult RunInMemory(
     std::string_view tosserConfig,
     const std::map<std::string, std::string>& tosserFiles = {});
 
+// The same for a Husky board: the converter configuration and the
+// fidoconfig named "fido.cfg" among `fidoFiles` (with the files it
+// includes), read as the Unix build reads them. The console holds the
+// warning of JAM areas too.
+InMemoryRunResult RunFidoConfigInMemory(
+    std::string_view config,
+    const std::map<std::string, std::string>& fidoFiles);
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_TESTS_SUPPORT_IN_MEMORY_RUN_H_

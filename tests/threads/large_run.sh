@@ -11,6 +11,10 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/threads"
 "$generator" "$work/threads" 120000 12
 cp -R "$work/threads" "$work/one"
+# The same areas as a Husky board's fidoconfig.
+mkdir "$work/husky-threads"
+"$generator" "$work/husky-threads" 120000 12 1 fidoconfig
+cp -R "$work/husky-threads" "$work/husky-one"
 
 # Runs the set-up in folder $1 (with `taskset -c 0` when $2 is "one").
 run() {
@@ -29,10 +33,18 @@ for folder in threads one; do
   run "$work/$folder" "$folder"
   run "$work/$folder" "$folder"
 done
+for folder in husky-threads husky-one; do
+  run "$work/$folder" "${folder#husky-}"
+done
 grep -q '^% This list was created by TARVELO' "$work/threads/msgarea.ctl"
+grep -q '^Msgarea ' "$work/husky-threads/msgarea.ctl"
 grep -c '^\[\[area\]\]' "$work/threads/areas.toml"
 for file in msgarea.ctl areas.toml console.txt; do
   cmp "$work/threads/$file" "$work/one/$file" ||
     { echo "$file differs from the one-CPU run's"; exit 1; }
+done
+for file in msgarea.ctl console.txt; do
+  cmp "$work/husky-threads/$file" "$work/husky-one/$file" ||
+    { echo "the fidoconfig's $file differs from the one-CPU run's"; exit 1; }
 done
 echo "large run checked against one CPU"

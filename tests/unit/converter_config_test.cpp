@@ -85,6 +85,16 @@ TEST(ConverterConfigTest, KeywordsAreFoundInsideOtherValues) {
   EXPECT_EQ(run.excludeTable, (std::vector<std::string>{"d areas"}));
 }
 
+TEST(ConverterConfigTest, FidoConfigIsTakenWhereNoKeywordStandsBeforeIt) {
+  RunState run = ReadConfig(
+      "SQUISHPATH /home/fidoconfig/squish.cfg\r\n"
+      "GROUPFLAG F\r\nGROUPDESC FidoConfig users\r\n");
+  EXPECT_EQ(run.settings.squishConfigPath, "/home/fidoconfig/squish.cfg");
+  EXPECT_EQ(run.settings.fidoConfigPath, "");
+  run = ReadConfig("  fidoconfig /etc/fido/config\r\n");
+  EXPECT_EQ(run.settings.fidoConfigPath, "/etc/fido/config");
+}
+
 TEST(ConverterConfigTest, GroupAccessFillsAnEmptyDivisionAccess) {
   struct Case {
     const char* lines;

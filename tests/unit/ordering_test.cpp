@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "output/written_file.h"
 
 namespace tarvelo {
 namespace {
@@ -103,6 +106,26 @@ TEST(NumberAreasTest, RestartsForEveryGroupName) {
   EXPECT_EQ(NumberAreas(run), "");
   EXPECT_EQ(Names(run),
             (std::vector<std::string>{"AB01", "AB02", "AC01", "B01"}));
+}
+
+TEST(NumberAreasTest, AnAreaOfNoGroupKeepsItsEmptyNameAndIsSkipped) {
+  RunState run = RunWithAreaNames({"B", "", "A", ""}, 0);
+  AppendGroupRecord(run, "A");
+  AppendGroupRecord(run, "B");
+  for (AreaRecord* area : run.areaTable) area->path = "/msg";
+  SortAreas(run);
+  EXPECT_EQ(NumberAreas(run), "");
+  EXPECT_EQ(Names(run), (std::vector<std::string>{"", "", "A01", "B01"}));
+  // It takes no division: A's areas stay A's.
+  WrittenFile written = DecideWrittenFile(run);
+  ASSERT_EQ(written.skipped.size(), 2u);
+  EXPECT_EQ(written.skipped[0].area->tag, "T1");
+  EXPECT_EQ(written.skipped[1].area->tag, "T3");
+  EXPECT_EQ(written.skipped[0].reason, SkipReason::kMissingBase);
+  ASSERT_EQ(written.divisions.size(), 2u);
+  EXPECT_EQ(written.divisions[0].group->flag, "A");
+  EXPECT_EQ(written.areas[0]->tag, "T2");
+  EXPECT_EQ(written.divisions[1].group->flag, "B");
 }
 
 TEST(NumberAreasTest, WarnsWhenTheGroupCountsDiffer) {

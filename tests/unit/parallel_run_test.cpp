@@ -1,7 +1,8 @@
 // The threaded paths give what one thread gives: every phase that cuts its
 // input into pieces is run on four threads over small set-ups whose lines
-// are of every kind, and must give the same control file, areas.toml,
-// console lines and warnings as a run on one thread.
+// are of every kind (of the Squish layout, and of a Husky board), and must
+// give the same control file, areas.toml, console lines and warnings as a
+// run on one thread, or end the same way.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "model/run_error.h"
 #include "platform/parallel.h"
 #include "support/in_memory_run.h"
 #include "support/tosser_areas.h"
@@ -147,6 +149,110 @@ TEST(ParallelRunTest, TheTosserReadingOnFourThreadsIsTheReadingOnOne) {
     EXPECT_GT(counts[1][0], 0) << seed;
     EXPECT_GT(counts[0][1], 0) << seed;
     EXPECT_GT(counts[0][2], 0) << seed;
+  }
+}
+
+// A Husky board of `count` areas: a fidoconfig with lines of every kind
+// (CR LF or LF ends, a CR inside a line, remarks, continued lines,
+// variables, conditions, EchoAreaDefaults blocks, AreaGroups, local and
+// netmail areas, -a addresses, pass-through, JAM and group-less areas) and
+// a file it includes in the middle; for some seeds a line Husky refuses
+// near the end, or an area defined twice.
+std::map<std::string, std::string> MakeFidoConfigSetUp(unsigned seed,
+                                                       int count) {
+  std::mt19937 random(seed);
+  auto pick = [&random](int n) {
+    return static_cast<int>(random() % static_cast<unsigned>(n));
+  };
+  auto end = [&] { return std::string(pick(2) ? "\r\n" : "\n"); };
+  std::string main = "# Generated fidoconfig" + end() + "Address 2:240/1" +
+                     end() + "Address 2:240/5.1" + end() +
+                     "set MSG=/var/fido/msg" + end() +
+                     "AreaGroup LOKAL T1* T2*" + end() +
+                     "AreaGroupDefaults LOKAL -b Squish -g L" + end();
+  std::string included;
+  std::vector<bool> elses;  // per open if: its else is behind
+  for (int i = 0; i < count; ++i) {
+    std::string& out = i > count / 3 && i < count / 2 ? included : main;
+    if (pick(40) == 0) {
+      const char* defaults[] = {
+          "-b Squish -g A -d \"Vorgabe\"", "-g B", "OFF", "passthrough -g C",
+          "-b Msg -a 2:240/5.1",           ""};
+      out += "EchoAreaDefaults " + std::string(defaults[pick(6)]) + end();
+    }
+    if (pick(60) == 0)
+      out += "LocalArea LOCAL" + std::to_string(i) + " [MSG]/l" + end();
+    // Each if has at most one else; each endif closes one. The included
+    // file has none: it is read only where its include line is.
+    const bool conditions = &out == &main;
+    if (conditions && pick(50) == 0) {
+      out += std::string(pick(4) ? "if [OS]==UNIX" : "ifdef NONE") + end();
+      elses.push_back(false);
+    }
+    if (conditions && !elses.empty() && !elses.back() && pick(50) == 0) {
+      out += "else" + end();
+      elses.back() = true;
+    }
+    std::string line =
+        "EchoArea T" + std::to_string(i) +
+        (pick(12) == 0 ? " passthrough" : " [MSG]/a" + std::to_string(i));
+    const char* groups[] = {" -g A", " -g B", " -g DDDD", "", " -g c"};
+    line += groups[pick(5)];
+    if (pick(10) == 0) line += " -b Jam";
+    if (pick(5) == 0) line += " -b msg";
+    if (pick(8) == 0) line += " -a 2:240/5.1";
+    if (pick(3) == 0) line += " -d \"Area\t" + std::to_string(i) + "  x\"";
+    if (pick(9) == 0) line += " \\" + end() + "   -dupecheck del";
+    if (pick(11) == 0) line += " 2:240/7 -def";
+    if (pick(13) == 0) line.insert(line.size() / 2, "\r");
+    if (pick(14) == 0) line += " # a remark -x";
+    out += line + end();
+    if (conditions && !elses.empty() && pick(15) == 0) {
+      out += "endif" + end();
+      elses.pop_back();
+    }
+    if (i == count / 3) out += "include inc.cfg" + end();
+  }
+  // An if left open at the end is no fault.
+  for (std::size_t open = elses.size(); open > 0; --open) main += "endif\n";
+  main += "if [module]==hpt\n";
+  if (seed % 3 == 1) main += "EchoArea T7 /again -g A" + end();
+  if (seed % 3 == 2) main += "EchoArea LATE /late -g A -x" + end();
+  return {{"fido.cfg", main}, {"inc.cfg", included}};
+}
+
+TEST(ParallelRunTest, FourThreadsReadAFidoConfigAsOneDoes) {
+  const std::string config =
+      "FIDOCONFIG fido.cfg\r\nGROUPFLAG A\r\nGROUPDESC NetA\r\n"
+      "GROUPFLAG B\r\nGROUPDESC NetB\r\nGROUPFLAG DDDD\r\nGROUPDESC NetD\r\n"
+      "GROUPFLAG L\r\nGROUPDESC NetL\r\nGROUPFLAG c\r\nGROUPDESC Netc\r\n";
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    std::map<std::string, std::string> files = MakeFidoConfigSetUp(seed, 1500);
+    auto run = [&](std::string& refusal) {
+      try {
+        return RunFidoConfigInMemory(config, files);
+      } catch (const RunError& error) {
+        refusal = error.subject + ", line " + std::to_string(error.number) +
+                  ": " + error.reason;
+        return InMemoryRunResult();
+      }
+    };
+    std::string oneRefusal, fourRefusal;
+    InMemoryRunResult one = run(oneRefusal);
+    SetPhaseThreadsForTesting(1, 4);
+    InMemoryRunResult four = run(fourRefusal);
+    SetPhaseThreadsForTesting(0, 0);
+    EXPECT_EQ(fourRefusal, oneRefusal) << "seed " << seed;
+
+    if (seed % 3 != 0) {
+      EXPECT_NE(oneRefusal, "") << "seed " << seed;
+      continue;
+    }
+    EXPECT_GT(one.controlFile.size(), 10000u) << seed;
+    EXPECT_EQ(four.controlFile, one.controlFile) << "seed " << seed;
+    EXPECT_EQ(four.areasToml, one.areasToml) << "seed " << seed;
+    EXPECT_EQ(four.console, one.console) << "seed " << seed;
+    EXPECT_EQ(four.warnings, one.warnings) << "seed " << seed;
   }
 }
 

@@ -1,0 +1,314 @@
+#include "readers/fidoconfig/preprocessor.h"
+
+#include <algorithm>
+
+#include "model/ascii_case.h"
+#include "model/run_error.h"
+#include "readers/fidoconfig/conditions.h"
+#include "readers/fidoconfig/config_lines.h"
+#include "readers/fidoconfig/directives.h"
+#include "readers/fidoconfig/ordered_lines.h"
+
+namespace tarvelo {
+namespace {
+
+// A line of a file: where a refusal points.
+struct Where {
+  std::size_t file;
+  std::size_t offset;
+};
+
+struct OpenFile {
+  std::size_t file;
+  std::vector<std::size_t> orderedLines;
+  std::size_t nextOrdered = 0;
+  std::size_t pos = 0;  // the first line not handed on yet
+  std::optional<FileIdentity> identity;
+};
+
+struct Walk {
+  const TosserFiles& files;
+  const FidoConfigSystem& system;
+  const KeywordLineReader& reader;
+  Preprocessed walked;
+  ConditionStack conditions;
+  char commentChar = '#';
+  // The files being read, the outermost first; those read to their end.
+  std::vector<OpenFile> open;
+  std::vector<FileIdentity> finished;
+  std::vector<PlainSpan> spans;  // handed on, not read yet
+  std::string lineScratch, expandScratch;
+};
+
+void ReadSpans(Walk& walk) {
+  if (walk.spans.empty()) return;
+  walk.reader.readSpans(walk.walked, walk.spans);
+  walk.spans.clear();
+}
+
+// Ends the run at `where`, once the lines before it are read: one of them
+// may be refused first.
+[[noreturn]] void Refuse(Walk& walk, Where where, std::string reason) {
+  ReadSpans(walk);
+  throw RefusalAt(walk.walked.files[where.file], where.offset,
+                  std::move(reason));
+}
+
+void HandOn(Walk& walk, std::size_t file, std::size_t from, std::size_t to) {
+  if (from >= to || !ConditionHolds(walk.conditions)) return;
+  walk.spans.push_back({file, from, to, walk.walked.variables.version,
+                        walk.commentChar, walk.reader.freeze()});
+}
+
+// `text` with its variables expanded as they stand now. A command in
+// backquotes ends the run where its output would `matter`; elsewhere its
+// text stays.
+std::string_view Expand(Walk& walk, std::string_view text, bool matter,
+                        Where where) {
+  if (walk.system.runsCommands && matter) {
+    std::string_view command = CommandInLine(text);
+    if (!command.empty()) {
+      Refuse(walk, where,
+             "hpt runs the command " + std::string(command) +
+                 " and reads its output here; this program runs no commands");
+    }
+  }
+  return ExpandVariables(walk.walked.variables, text,
+                         walk.walked.variables.version, walk.expandScratch);
+}
+
+void OpenConfigFile(Walk& walk, const std::string& path,
+                    std::optional<Where> includedAt) {
+  std::optional<FileIdentity> identity = walk.files.identify(path);
+  if (identity && includedAt) {
+    auto reading = std::find_if(
+        walk.open.begin(), walk.open.end(),
+        [&](const OpenFile& file) { return file.identity == identity; });
+    if (reading != walk.open.end()) {
+      Refuse(walk, *includedAt, path + " is included while it is read");
+    }
+    if (std::find(walk.finished.begin(), walk.finished.end(), *identity) !=
+        walk.finished.end()) {
+      Refuse(walk, *includedAt, path + " is included a second time");
+    }
+  }
+  ReadSpans(walk);
+  TosserFile file = walk.files.read(path);
+  walk.walked.files.push_back({path, file.text, std::move(file.holder)});
+  walk.open.push_back({walk.walked.files.size() - 1,
+                       FindOrderedLines(file.text, walk.reader), 0, 0,
+                       identity});
+}
+
+// Reads an if, ifdef, ifndef, elseif, else or endif line, whatever the
+// conditions around it.
+void ReadConditionLine(Walk& walk, Where where, Directive directive,
+                       std::string_view text) {
+  ConditionStack& conditions = walk.conditions;
+  const bool active = ConditionHolds(conditions);
+  switch (directive) {
+    case Directive::kIf: {
+      std::optional<bool> holds = EvaluateCondition(
+          ConditionText(directive, Expand(walk, text, active, where)));
+      if (!holds) Refuse(walk, where, "the if line compares nothing");
+      OpenCondition(conditions, *holds);
+      return;
+    }
+    case Directive::kIfdef:
+    case Directive::kIfndef: {
+      std::string_view name = DefinedName(Expand(walk, text, active, where));
+      if (name.empty()) Refuse(walk, where, "the ifdef line names nothing");
+      bool defined = VariableValue(walk.walked.variables, name,
+                                   walk.walked.variables.version)
+                         .has_value();
+      OpenCondition(conditions,
+                    directive == Directive::kIfndef ? !defined : defined);
+      return;
+    }
+    case Directive::kElseIf: {
+      if (!ElseMayFollow(conditions)) {
+        Refuse(walk, where, "an elseif line where no if is open");
+      }
+      // Husky expands the line before it looks whether it decides.
+      const bool decides = ElseIfDecides(conditions);
+      std::string_view expanded =
+          Expand(walk, text, decides && OuterConditionHolds(conditions), where);
+      bool state = false;
+      if (decides) {
+        std::optional<bool> holds =
+            EvaluateCondition(ConditionText(directive, expanded));
+        if (!holds) Refuse(walk, where, "the elseif line compares nothing");
+        state = *holds;
+      }
+      TakeElseIf(conditions, state);
+      return;
+    }
+    case Directive::kElse:
+      if (!ElseMayFollow(conditions)) {
+        Refuse(walk, where, "an else line where no if is open");
+      }
+      TakeElse(conditions);
+      return;
+    default:
+      if (!CloseCondition(conditions)) {
+        Refuse(walk, where, "an endif line where no if is open");
+      }
+      return;
+  }
+}
+
+void ReadSet(Walk& walk, Where where, std::string_view text) {
+  std::optional<SetLine> set = ReadSetLine(Expand(walk, text, true, where));
+  if (!set) Refuse(walk, where, "the set line has no \"=\"");
+  SetVariable(walk.walked.variables, set->name, set->value);
+}
+
+void ReadCommentCharLine(Walk& walk, std::string_view text) {
+  std::optional<char> character = CommentCharOf(text);
+  if (!character) return;
+  VariableTable& variables = walk.walked.variables;
+  SetVariable(variables, std::string(1, walk.commentChar), "");
+  walk.commentChar = *character;
+  SetVariable(variables, std::string(1, walk.commentChar),
+              std::string(1, walk.commentChar));
+}
+
+// A line the reader may read: it goes to the reader in place, or in a span
+// of its own.
+void ReadKeywordLine(Walk& walk, Where where, std::string_view text,
+                     std::size_t next) {
+  std::string_view word = FirstConfigWord(text);
+  if (word.find_first_of("[`") != std::string_view::npos) {
+    if (walk.system.runsCommands && !CommandInLine(word).empty()) {
+      Refuse(walk, where,
+             "hpt takes the keyword from a command in backquotes; this "
+             "program runs no commands");
+    }
+    word = FirstConfigWord(Expand(walk, text, false, where));
+  }
+  switch (walk.reader.useOf(word)) {
+    case LineUse::kNone:
+      return;
+    case LineUse::kInSpans:
+      HandOn(walk, where.file, where.offset, next);
+      return;
+    case LineUse::kInPlace:
+      break;
+  }
+  std::string line(Expand(walk, text, true, where));
+  if (std::optional<std::string> refusal = walk.reader.readInPlace(line)) {
+    Refuse(walk, where, std::move(*refusal));
+  }
+}
+
+void ReadOrderedLine(Walk& walk, Where where, const ConfigLine& line) {
+  // Husky's reader runs past the file's end and stops, whatever the line.
+  if (line.continuedPastEnd) {
+    Refuse(walk, where,
+           "the file ends in a line continued with \" \\\", which hpt reads "
+           "past the file's end");
+  }
+  std::string_view text =
+      StripConfigComment(SkipConfigSpace(line.text), walk.commentChar);
+  if (text.empty()) return;
+  const Directive directive = DirectiveOf(text);
+  switch (directive) {
+    case Directive::kIf:
+    case Directive::kIfdef:
+    case Directive::kIfndef:
+    case Directive::kElseIf:
+    case Directive::kElse:
+    case Directive::kEndif:
+      ReadConditionLine(walk, where, directive, text);
+      return;
+    default:
+      break;
+  }
+  if (!ConditionHolds(walk.conditions)) return;
+  switch (directive) {
+    case Directive::kSet:
+      ReadSet(walk, where, text);
+      return;
+    case Directive::kInclude: {
+      std::string name(IncludedName(Expand(walk, text, true, where)));
+      if (name.empty()) Refuse(walk, where, "the include line names no file");
+      OpenConfigFile(walk, name, where);
+      return;
+    }
+    case Directive::kCommentChar:
+      ReadCommentCharLine(walk, text);
+      return;
+    default:
+      break;
+  }
+  // The keyword's line is the whole line, cut where its comment began.
+  std::size_t end =
+      static_cast<std::size_t>(text.data() - line.text.data()) + text.size();
+  ReadKeywordLine(walk, where, TrimConfigLine(line.text.substr(0, end)),
+                  line.next);
+}
+
+}  // namespace
+
+Preprocessed WalkFidoConfig(const std::string& path, const TosserFiles& files,
+                            const FidoConfigSystem& system,
+                            const KeywordLineReader& reader) {
+  Walk walk{files, system, reader, {}, {}, '#', {}, {}, {}, {}, {}};
+  walk.walked.variables.environment = system.environment;
+  SetHuskyVariables(walk.walked.variables, system.os, path,
+                    system.pathDelimiter);
+  OpenConfigFile(walk, path, std::nullopt);
+  while (!walk.open.empty()) {
+    OpenFile& top = walk.open.back();
+    const std::size_t file = top.file;
+    std::string_view text = walk.walked.files[file].text;
+    if (top.nextOrdered == top.orderedLines.size()) {
+      HandOn(walk, file, top.pos, text.size());
+      if (top.identity) walk.finished.push_back(*top.identity);
+      walk.open.pop_back();
+      continue;
+    }
+    const std::size_t at = top.orderedLines[top.nextOrdered++];
+    HandOn(walk, file, top.pos, at);
+    ConfigLine line = TakeConfigLine(text, at, walk.lineScratch);
+    top.pos = line.next;
+    ReadOrderedLine(walk, {file, at}, line);
+  }
+  ReadSpans(walk);
+  return std::move(walk.walked);
+}
+
+std::string_view PlainLineText(const PlainSpan& span, std::string_view line) {
+  std::string_view text =
+      StripConfigComment(SkipConfigSpace(line), span.commentChar);
+  if (text.empty()) return {};
+  std::size_t end =
+      static_cast<std::size_t>(text.data() - line.data()) + text.size();
+  return TrimConfigLine(line.substr(0, end));
+}
+
+std::optional<std::string_view> ExpandPlainLine(const Preprocessed& walked,
+                                                const FidoConfigSystem& system,
+                                                const PlainSpan& span,
+                                                std::string_view text,
+                                                std::string& scratch,
+                                                std::string& refusal) {
+  if (system.runsCommands) {
+    std::string_view command = CommandInLine(text);
+    if (!command.empty()) {
+      refusal = "hpt runs the command " + std::string(command) +
+                " and reads its output here; this program runs no commands";
+      return std::nullopt;
+    }
+  }
+  return ExpandVariables(walked.variables, text, span.variables, scratch);
+}
+
+RunError RefusalAt(const WalkedFile& file, std::size_t offset,
+                   std::string reason) {
+  return RefusedLineError(file.path,
+                          static_cast<int>(ConfigLineNumber(file.text, offset)),
+                          std::move(reason));
+}
+
+}  // namespace tarvelo

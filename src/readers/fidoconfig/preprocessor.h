@@ -1,0 +1,126 @@
+#ifndef TARVELO_READERS_FIDOCONFIG_PREPROCESSOR_H_
+#define TARVELO_READERS_FIDOCONFIG_PREPROCESSOR_H_
+
+// Husky's preprocessor: the walk over a fidoconfig and the files it
+// includes, in the order Husky reads them, with its conditions (if, ifdef,
+// ifndef, elseif, elif, else, endif), its variables (set, "[name]"), its
+// comments (commentChar) and its includes (read in place, relative to the
+// working folder). What it hands on is the keyword lines it reads, comments
+// cut and variables expanded; it knows no keyword itself.
+//
+// Most lines change nothing that a later line depends on. The walk looks
+// at the few that do (its own words, and the keywords the reader says must
+// be read in their place) one after another, and hands every other line on
+// in spans that share one state: the reader reads them on worker threads,
+// and hands back what they decide in file order.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/run_error.h"
+#include "readers/fidoconfig/variables.h"
+#include "readers/tosser/squish_config.h"
+
+namespace tarvelo {
+
+// What the tosser's build is like on the system the program serves: what
+// Husky sets [OS] to, the character that separates folders in its paths,
+// and whether it runs the commands in backquotes ("`uname`").
+struct FidoConfigSystem {
+  std::string os;
+  char pathDelimiter = '/';
+  bool runsCommands = true;
+  LookUpEnvironment environment;
+};
+
+// A file the walk has read: its name as given, its text, and what holds it.
+struct WalkedFile {
+  std::string path;
+  std::string_view text;
+  std::shared_ptr<const void> holder;
+};
+
+// Lines [from, to) of a file (both line starts), read with one state.
+struct PlainSpan {
+  std::size_t file = 0;
+  std::size_t from = 0;
+  std::size_t to = 0;
+  std::uint32_t variables = 0;  // the variables' version
+  char commentChar = '#';
+  std::uint32_t readerState = 0;  // what the reader's freeze gave
+};
+
+// What the walk knows: every file read so far, and the variables.
+struct Preprocessed {
+  std::vector<WalkedFile> files;
+  VariableTable variables;
+};
+
+// How the reader of the keyword lines takes a line with keyword `word`.
+enum class LineUse {
+  kNone,     // not at all
+  kInPlace,  // one after another, in the walk: it changes later lines
+  kInSpans,  // in a span
+};
+
+struct KeywordLineReader {
+  // The use of a line whose first word is `word`; called on worker threads.
+  std::function<LineUse(std::string_view word)> useOf;
+  // Reads a kInPlace line (comment cut, variables expanded, trimmed) at its
+  // place; returns why Husky refuses it, or nothing.
+  std::function<std::optional<std::string>(std::string_view line)> readInPlace;
+  // A number for the reader's state as the lines read in place have left
+  // it, given to the spans that follow.
+  std::function<std::uint32_t()> freeze;
+  // Reads the spans handed on since its last call, in order; a refusal
+  // among them ends the run (RunError). Called before each included file is
+  // read and at the end, so that a line refused early ends the run before a
+  // later file is looked at.
+  std::function<void(const Preprocessed& walked,
+                     const std::vector<PlainSpan>& spans)>
+      readSpans;
+};
+
+// Walks the fidoconfig at `path` and the files it includes, reaching them
+// through `files` (each read whole, the first when the walk begins, an
+// included one at its include line). A line that Husky refuses ends the run
+// with RunError kRefusedLine: a misplaced else, elseif or endif, an if
+// without a comparison, a set without "=", an ifdef without a name, an
+// include that names no file, or a file that the walk reads already or has
+// read (Husky's reader refuses both), a file that ends in a continued line,
+// and a line that must be read with a command in backquotes on a system
+// where the tosser runs them (its output cannot be told). Returns the files
+// it read, whose texts the spans view.
+Preprocessed WalkFidoConfig(const std::string& path, const TosserFiles& files,
+                            const FidoConfigSystem& system,
+                            const KeywordLineReader& reader);
+
+// The text of a span's line (a ConfigLine's text) for its reader: comment
+// cut and trimmed as Husky does before it looks at the keyword; empty when
+// nothing is left.
+std::string_view PlainLineText(const PlainSpan& span, std::string_view line);
+
+// `text` (PlainLineText) with its variables expanded, into `scratch` when
+// it holds any. Nothing, and `refusal` set, when it holds a command in
+// backquotes that the tosser would run.
+std::optional<std::string_view> ExpandPlainLine(const Preprocessed& walked,
+                                                const FidoConfigSystem& system,
+                                                const PlainSpan& span,
+                                                std::string_view text,
+                                                std::string& scratch,
+                                                std::string& refusal);
+
+// The refusal of line `offset` of `file` for `reason`, as the run reports
+// it.
+RunError RefusalAt(const WalkedFile& file, std::size_t offset,
+                   std::string reason);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_READERS_FIDOCONFIG_PREPROCESSOR_H_
