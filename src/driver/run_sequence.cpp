@@ -54,9 +54,8 @@ int WriteOutputPhase(const RunState& run, bool checkOnly) {
     }
     // The sysop's areas could not be told from ours: better no new file.
     if (kept.badLine != 0) {
-      WriteConsoleLine(path + ", line " + std::to_string(kept.badLine) +
-                       ": not a table header, key = value, comment or blank " +
-                       "line; the file is left as it was");
+      WriteConsoleLine(path + ", line " + std::to_string(kept.badLine) + ": " +
+                       kept.badProblem + "; the file is left as it was");
       return 1;
     }
   }

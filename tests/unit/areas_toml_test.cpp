@@ -11,6 +11,7 @@
 #include "readers/areas_toml.h"
 #include "readers/converter_config.h"
 #include "readers/toml_lines.h"
+#include "readers/toml_values.h"
 #include "support/in_memory_run.h"
 #include "support/written_forms.h"
 
@@ -236,7 +237,7 @@ TEST(ReadKeptAreasTomlTest, StopsAtTheFirstLineOfNoKnownForm) {
       {"[[area]]\nname = \"x\"\nthis is no key\n", 3},
       {"[[area]\n", 1},
       {"[area\n", 1},
-      {"[[area]]\nstyle = [\n  \"Squish\",\n]\n", 3},
+      {"[[area]]\nstyle = [\n  \"Squish\",\n]\n", 2},
       {"[[area]]\n = \"no key\"\n", 2},
       {"a = 1\r\nb\r\n", 2},
   };
