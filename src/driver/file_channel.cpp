@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "driver/run_log.h"
 #include "model/run_error.h"
 #include "platform/build_profile.h"
 #include "platform/file_identity.h"
@@ -28,7 +29,7 @@ void WriteNotes(OutputFile& file) {
 }  // namespace
 
 void WriteProgressLine(const char* verb, const std::string& path) {
-  WriteConsoleLine(std::string(verb) + path + "...");
+  WriteProgressConsoleLine(std::string(verb) + path + "...");
 }
 
 InputFile OpenInputFile(const std::string& path) {
@@ -54,6 +55,17 @@ void CloseOutputFile(OutputFile& file) {
 std::optional<WholeInput> ReadPreviousFile(const std::string& path) {
   if (path.empty() || !IsRegularFile(path)) return std::nullopt;
   InputFile file = OpenInputFile(path);
+  WholeInput input = ReadWholeInput(file);
+  CloseInputFile(file);
+  return input;
+}
+
+std::optional<WholeInput> ReadReplacedFile(const std::string& path) {
+  if (path.empty() || !IsNameableByBuild(path) || !IsRegularFile(path)) {
+    return std::nullopt;
+  }
+  InputFile file;
+  if (OpenFileForReading(path, file) != 0) return std::nullopt;
   WholeInput input = ReadWholeInput(file);
   CloseInputFile(file);
   return input;

@@ -2,8 +2,10 @@
 
 #include "driver/command_line.h"
 #include "driver/file_channel.h"
+#include "driver/run_log.h"
 #include "model/run_state.h"
 #include "output/areas_toml.h"
+#include "output/file_change.h"
 #include "output/ordering.h"
 #include "output/written_check.h"
 #include "output/written_file.h"
@@ -12,6 +14,7 @@
 #include "platform/system.h"
 #include "readers/area_list.h"
 #include "readers/areas_toml.h"
+#include "readers/control_file_areas.h"
 #include "readers/converter_config.h"
 #include "readers/tosser/squish_config.h"
 
@@ -37,20 +40,42 @@ std::vector<std::string_view> WrittenTags(const WrittenFile& file) {
 }
 
 constexpr int kCheckWarned = 3;
+constexpr int kEmptiedFileRefused = 4;
+
+// The areas of the control file that the new one replaces; none where there
+// is no file, or it cannot be read.
+ReplacedAreaTable ReadReplacedControlFile(const std::string& path,
+                                          bool listAreas) {
+  std::optional<WholeInput> old = ReadReplacedFile(path);
+  if (!old) {
+    ReplacedAreaTable none;
+    none.listed = listAreas;
+    return none;
+  }
+  const WholeInput& input = *old;
+  return ReadControlFileAreas(input.text, listAreas,
+                              [&input](std::size_t from, std::size_t to) {
+                                ForgetReadBytes(input, from, to);
+                              });
+}
 
 // Writes the control file, or the fork's areas.toml when the path asks for
 // it, and checks what it wrote; with `checkOnly`, decides and checks without
 // writing. Returns the exit code.
-int WriteOutputPhase(const RunState& run, bool checkOnly) {
+int WriteOutputPhase(const RunState& run, const CommandLine& command) {
+  const bool checkOnly = command.action == CommandLine::Action::kCheck;
+  const BuildProfile& build = ThisBuild();
   const std::string& path = run.settings.controlFilePath;
   WriteProgressLine("Writing ", path);
   const WrittenFile written = DecideWrittenFile(run);
   const bool toml = IsAreasTomlPath(path);
   KeptTables kept;
+  ReplacedAreaTable replaced;
+  replaced.listed = build.reportsChanges;
   if (toml) {
     if (std::optional<WholeInput> previous = ReadPreviousFile(path)) {
       kept = ReadKeptAreasToml(previous->text, OwnedDivisionKeys(run),
-                               WrittenTags(written));
+                               WrittenTags(written), &replaced);
     }
     // The sysop's areas could not be told from ours: better no new file.
     if (kept.badLine != 0) {
@@ -58,13 +83,24 @@ int WriteOutputPhase(const RunState& run, bool checkOnly) {
                        kept.badProblem + "; the file is left as it was");
       return 1;
     }
+  } else {
+    replaced = ReadReplacedControlFile(path, build.reportsChanges);
+  }
+
+  // Decided before anything is created, so that a file that is refused
+  // stays as it is, with nothing beside it.
+  const FileChange change = CompareWithReplaced(written, kept, replaced);
+  const bool emptied = EmptiesReplacedFile(change);
+  const bool refused = emptied && build.refusesEmptiedFile && !command.force;
+  if (refused) {
+    WriteSkippedLines(written);
+    WriteConsoleLine(EmptiedFileRefusal(path, change));
+    if (!checkOnly) return kEmptiedFileRefused;
   }
 
   std::optional<OutputFile> file;
   if (!checkOnly) file = CreateOutputFile(path);
-  for (std::string_view tag : written.skippedTags) {
-    WriteConsoleLine(std::string(tag) + " Skipped !");
-  }
+  if (!refused) WriteSkippedLines(written);
   const WrittenForm form =
       toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile;
   std::vector<std::string> warnings;
@@ -78,8 +114,15 @@ int WriteOutputPhase(const RunState& run, bool checkOnly) {
   } else {
     warnings = CheckWrittenFile(written, form, kept, path);
   }
+  if (emptied && !refused) {
+    warnings.insert(warnings.begin(), EmptiedFileWarning(path, change));
+  }
   WriteConsoleLines(warnings);
-  return checkOnly && !warnings.empty() ? kCheckWarned : 0;
+  if (build.reportsChanges) {
+    WriteChangeLines(change);
+    WriteConsoleLine(SummaryLine(written, kept, change, checkOnly));
+  }
+  return checkOnly && (refused || !warnings.empty()) ? kCheckWarned : 0;
 }
 
 }  // namespace
@@ -103,7 +146,8 @@ int RunConverter(const std::vector<std::string>& arguments) {
       break;
   }
 
-  ClearConsoleScreen();
+  SetQuietConsole(command.quiet);
+  if (ThisBuild().clearsScreen) ClearConsoleScreen();
   std::optional<std::string> configPath = FirstCommandWord(command.words);
   if (!configPath) {
     WriteConsoleLine("Aufruf mit : Tarvelo Pfad+Name_Der_CFG");
@@ -129,7 +173,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
   if (!numberingWarning.empty()) WriteConsoleLine(numberingWarning);
 
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
-  const int code = WriteOutputPhase(run, checkOnly);
+  const int code = WriteOutputPhase(run, command);
   // The numbering's warning is a warning as much as the check's own.
   if (checkOnly && code == 0 && !numberingWarning.empty()) return kCheckWarned;
   return code;

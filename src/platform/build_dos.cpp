@@ -19,6 +19,9 @@ const BuildProfile& ThisBuild() {
       .unixOptions = false,
       .programName = "tarvelo-dos",
       .warnsOfBareDrivePaths = false,
+      .clearsScreen = true,
+      .refusesEmptiedFile = false,
+      .reportsChanges = false,
   };
   return profile;
 }

@@ -1,8 +1,10 @@
 // The build for the BBS's Unix ports: the OS/2 build, except that console
 // lines and the lines of the control file end in LF alone, because the
 // BBS's control file compiler there reads nothing else, that the command
-// line takes the options Unix users expect, and that the check warns of the
-// paths that compiler crashes on.
+// line takes the options Unix users expect, that the check warns of the
+// paths that compiler crashes on, and that it runs for a nightly log: no
+// screen is cleared, a file that would lose most of the board's areas is
+// refused, and the console tells what changed.
 
 #include "platform/flat_build.h"
 
@@ -12,6 +14,9 @@ const BuildProfile& ThisBuild() {
   static const BuildProfile profile = [] {
     BuildProfile flat = FlatBuildProfile("\n", true, "tarvelo");
     flat.warnsOfBareDrivePaths = true;
+    flat.clearsScreen = false;
+    flat.refusesEmptiedFile = true;
+    flat.reportsChanges = true;
     return flat;
   }();
   return profile;

@@ -19,6 +19,9 @@ BuildProfile FlatBuildProfile(const char* lineEnd, bool unixOptions,
       .unixOptions = unixOptions,
       .programName = programName,
       .warnsOfBareDrivePaths = false,
+      .clearsScreen = true,
+      .refusesEmptiedFile = false,
+      .reportsChanges = false,
   };
 }
 
