@@ -44,13 +44,12 @@ void WriteSkippedLines(const WrittenFile& file) {
 
 void WriteChangeLines(const FileChange& change) {
   WriteProgressLines(change.newAreas.size(), [&](std::size_t i) {
-    const ChangedAreaRecord& area = change.newAreas[i];
+    const NewAreaRecord& area = change.newAreas[i];
     return "New: " + std::string(area.tag) + " as " + std::string(area.name);
   });
   WriteProgressLines(change.goneAreas.size(), [&](std::size_t i) {
-    const ChangedAreaRecord& area = change.goneAreas[i];
-    return "Gone: " + std::string(area.tag) + " (was " +
-           std::string(area.name) + ")";
+    const ReplacedAreaTexts& area = change.goneAreas[i];
+    return "Gone: " + area.tag + " (was " + area.name + ")";
   });
 }
 

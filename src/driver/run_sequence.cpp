@@ -42,21 +42,25 @@ std::vector<std::string_view> WrittenTags(const WrittenFile& file) {
 constexpr int kCheckWarned = 3;
 constexpr int kEmptiedFileRefused = 4;
 
+// The replaced file, held while the new one is compared with it.
+struct ReplacedFile {
+  std::optional<WholeInput> input;
+  ReplacedAreaTable areas;
+};
+
 // The areas of the control file that the new one replaces; none where there
 // is no file, or it cannot be read.
-ReplacedAreaTable ReadReplacedControlFile(const std::string& path,
-                                          bool listAreas) {
-  std::optional<WholeInput> old = ReadReplacedFile(path);
-  if (!old) {
-    ReplacedAreaTable none;
-    none.listed = listAreas;
-    return none;
+ReplacedFile ReadReplacedControlFile(const std::string& path, bool listAreas) {
+  ReplacedFile old{ReadReplacedFile(path), {}};
+  old.areas.listed = listAreas;
+  if (old.input) {
+    const WholeInput& input = *old.input;
+    old.areas = ReadControlFileAreas(
+        input.text, listAreas, [&input](std::size_t from, std::size_t to) {
+          ForgetReadBytes(input, from, to);
+        });
   }
-  const WholeInput& input = *old;
-  return ReadControlFileAreas(input.text, listAreas,
-                              [&input](std::size_t from, std::size_t to) {
-                                ForgetReadBytes(input, from, to);
-                              });
+  return old;
 }
 
 // Writes the control file, or the fork's areas.toml when the path asks for
@@ -70,12 +74,13 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   const WrittenFile written = DecideWrittenFile(run);
   const bool toml = IsAreasTomlPath(path);
   KeptTables kept;
-  ReplacedAreaTable replaced;
-  replaced.listed = build.reportsChanges;
+  ReplacedFile replaced;
   if (toml) {
-    if (std::optional<WholeInput> previous = ReadPreviousFile(path)) {
-      kept = ReadKeptAreasToml(previous->text, OwnedDivisionKeys(run),
-                               WrittenTags(written), &replaced);
+    replaced.input = ReadPreviousFile(path);
+    replaced.areas.listed = build.reportsChanges;
+    if (replaced.input) {
+      kept = ReadKeptAreasToml(replaced.input->text, OwnedDivisionKeys(run),
+                               WrittenTags(written), &replaced.areas);
     }
     // The sysop's areas could not be told from ours: better no new file.
     if (kept.badLine != 0) {
@@ -88,8 +93,16 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   }
 
   // Decided before anything is created, so that a file that is refused
-  // stays as it is, with nothing beside it.
-  const FileChange change = CompareWithReplaced(written, kept, replaced);
+  // stays as it is, with nothing beside it; and while the old file is at
+  // hand, which a file written in place overwrites.
+  const std::string_view oldText =
+      replaced.input ? replaced.input->text : std::string_view();
+  const FileChange change =
+      CompareWithReplaced(written, kept, replaced.areas, [&](std::size_t at) {
+        return toml ? AreasTomlAreaTexts(oldText, at)
+                    : ControlFileAreaTexts(oldText, at);
+      });
+  replaced = ReplacedFile();
   const bool emptied = EmptiesReplacedFile(change);
   const bool refused = emptied && build.refusesEmptiedFile && !command.force;
   if (refused) {

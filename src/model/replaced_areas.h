@@ -3,32 +3,37 @@
 
 // The areas of the file that a run's new file replaces (the control file, or
 // the fork's areas.toml, at the path the new one goes to), as the reader of
-// that form finds them: each area's tag and name as the file writes them, in
-// file order. A file that is not there, or cannot be read as its form,
-// holds none.
+// that form finds them, in file order. A file that is not there, or cannot
+// be read as its form, holds none.
 //
 // Invariant: `areas` holds `areaCount` records when `listed`; otherwise the
-// areas were only counted and `areas` is empty. The texts view the replaced
-// file's bytes or `texts`.
+// areas were only counted and `areas` is empty. A board of a million areas
+// keeps no copy of their texts: each record holds the hash of its tag
+// (TagHash) and where the area stands in the replaced file, from which its
+// reader gives the texts again while the file is at hand.
 
 #include <cstddef>
-#include <string_view>
+#include <cstdint>
+#include <string>
 #include <vector>
-
-#include "model/text_store.h"
 
 namespace tarvelo {
 
 struct ReplacedAreaRecord {
-  std::string_view tag;  // empty when the area has none
-  std::string_view name;
+  std::uint64_t tagHash = 0;  // of the tag as written; that of "" for none
+  std::size_t at = 0;         // where the area begins in the replaced file
 };
 
 struct ReplacedAreaTable {
   std::size_t areaCount = 0;
   bool listed = false;
   std::vector<ReplacedAreaRecord> areas;
-  TextStore texts;
+};
+
+// An area's texts as the replaced file writes them.
+struct ReplacedAreaTexts {
+  std::string tag;
+  std::string name;
 };
 
 }  // namespace tarvelo

@@ -1,32 +1,14 @@
 #include "output/file_change.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_set>
 
 #include "model/ascii_case.h"
+#include "platform/parallel.h"
 
 namespace tarvelo {
 namespace {
-
-struct FoldedHash {
-  std::size_t operator()(std::string_view text) const {
-    std::size_t hash = 14695981039346656037ull;
-    for (char c : text) {
-      hash = (hash ^ static_cast<unsigned char>(UpperCaseChar(c))) *
-             1099511628211ull;
-    }
-    return hash;
-  }
-};
-
-struct FoldedEqual {
-  bool operator()(std::string_view a, std::string_view b) const {
-    return EqualIgnoringCase(a, b);
-  }
-};
-
-using FoldedTagSet =
-    std::unordered_set<std::string_view, FoldedHash, FoldedEqual>;
 
 // The areas of the new file in its order: the kept ones of an areas.toml
 // stand ahead of those the run writes.
@@ -39,12 +21,48 @@ struct NewFileAreas {
     return i < kept.areas.size() ? std::string_view(kept.areas[i].tag)
                                  : file.areas[i - kept.areas.size()]->tag;
   }
+  std::uint64_t TagHashAt(std::size_t i) const { return TagHash(Tag(i)); }
+
+  // The records and tags of a large board lie all over memory: those a few
+  // areas ahead are asked for while one is compared.
+  void Prefetch(std::size_t i, std::size_t end) const {
+    constexpr std::size_t kRecordsAhead = 32, kTagsAhead = 16;
+    std::size_t k = kept.areas.size();
+    if (i + kRecordsAhead < end && i + kRecordsAhead >= k) {
+      __builtin_prefetch(file.areas[i + kRecordsAhead - k]);
+    }
+    if (i + kTagsAhead < end && i + kTagsAhead >= k) {
+      __builtin_prefetch(file.areas[i + kTagsAhead - k]->tag.data());
+    }
+  }
 };
+
+// The first place below `count` where the tags of the two files differ, or
+// count: on worker threads for a large board, where it is most of the work.
+std::size_t FirstDifference(const NewFileAreas& fresh,
+                            const std::vector<ReplacedAreaRecord>& old,
+                            std::size_t count) {
+  std::atomic<std::size_t> first{count};
+  ForEachRange(count, PhaseThreads(count * 100),
+               [&](std::size_t from, std::size_t end) {
+                 for (std::size_t i = from; i < end && i < first.load(); ++i) {
+                   fresh.Prefetch(i, end);
+                   if (fresh.TagHashAt(i) != old[i].tagHash) {
+                     std::size_t seen = first.load();
+                     while (i < seen && !first.compare_exchange_weak(seen, i)) {
+                     }
+                     return;
+                   }
+                 }
+               });
+  return first.load();
+}
 
 }  // namespace
 
 FileChange CompareWithReplaced(const WrittenFile& file, const KeptTables& kept,
-                               const ReplacedAreaTable& replaced) {
+                               const ReplacedAreaTable& replaced,
+                               const ReplacedTextsAt& textsAt) {
   const NewFileAreas fresh{file, kept};
   FileChange change;
   change.areaCount = fresh.Count();
@@ -55,14 +73,12 @@ FileChange CompareWithReplaced(const WrittenFile& file, const KeptTables& kept,
   // A night seldom changes more than a few areas: what stands alike at the
   // start and the end of both files needs no looking up.
   const std::size_t newCount = fresh.Count();
-  std::size_t shorter = std::min(newCount, old.size());
-  std::size_t same = 0;
-  while (same < shorter && EqualIgnoringCase(fresh.Tag(same), old[same].tag))
-    ++same;
+  const std::size_t shorter = std::min(newCount, old.size());
+  const std::size_t same = FirstDifference(fresh, old, shorter);
   std::size_t sameAtEnd = 0;
   while (sameAtEnd < shorter - same &&
-         EqualIgnoringCase(fresh.Tag(newCount - 1 - sameAtEnd),
-                           old[old.size() - 1 - sameAtEnd].tag)) {
+         fresh.TagHashAt(newCount - 1 - sameAtEnd) ==
+             old[old.size() - 1 - sameAtEnd].tagHash) {
     ++sameAtEnd;
   }
   const std::size_t newEnd = newCount - sameAtEnd;
@@ -71,24 +87,25 @@ FileChange CompareWithReplaced(const WrittenFile& file, const KeptTables& kept,
   // Between them, each area is looked up among all of the other file's: a
   // tag may stand twice in a file.
   if (same < newEnd) {
-    FoldedTagSet oldTags;
+    std::unordered_set<std::uint64_t> oldTags;
     oldTags.reserve(old.size());
-    for (const ReplacedAreaRecord& area : old) oldTags.insert(area.tag);
-    for (std::size_t i = same; i < newEnd; ++i) {
-      // Kept areas come from the replaced file: every new one is written.
-      if (i < kept.areas.size() || oldTags.contains(fresh.Tag(i))) continue;
+    for (const ReplacedAreaRecord& area : old) oldTags.insert(area.tagHash);
+    // Kept areas come from the replaced file: every new one is written.
+    for (std::size_t i = std::max(same, kept.areas.size()); i < newEnd; ++i) {
+      if (oldTags.contains(fresh.TagHashAt(i))) continue;
       const AreaRecord& area = *file.areas[i - kept.areas.size()];
       change.newAreas.push_back(
           {area.tag, WrittenAreaName(area, file.groupLetterMode)});
     }
   }
   if (same < oldEnd) {
-    FoldedTagSet newTags;
+    std::unordered_set<std::uint64_t> newTags;
     newTags.reserve(newCount);
-    for (std::size_t i = 0; i < newCount; ++i) newTags.insert(fresh.Tag(i));
+    for (std::size_t i = 0; i < newCount; ++i)
+      newTags.insert(fresh.TagHashAt(i));
     for (std::size_t i = same; i < oldEnd; ++i) {
-      if (!newTags.contains(old[i].tag)) {
-        change.goneAreas.push_back({old[i].tag, old[i].name});
+      if (!newTags.contains(old[i].tagHash)) {
+        change.goneAreas.push_back(textsAt(old[i].at));
       }
     }
   }

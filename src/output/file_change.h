@@ -6,9 +6,13 @@
 // empty the board is caught, and which areas are new and which are gone.
 // Areas are told apart by their tags, as the BBS tells them apart, without
 // regard to case: an area that keeps its tag is neither new nor gone,
-// whatever it is named now.
+// whatever it is named now. Tags are compared by their TagHash, so that the
+// replaced file's texts need not be held; two tags that differ share a hash
+// once in 2^64.
 
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +22,7 @@
 
 namespace tarvelo {
 
-struct ChangedAreaRecord {
+struct NewAreaRecord {
   std::string_view tag;
   std::string_view name;  // as the file writes it
 };
@@ -31,15 +35,19 @@ struct FileChange {
   // the new one does not hold. Both are left empty when the replaced
   // file's areas were only counted (not `listed`). Where there is no file to
   // replace, or it holds no area, every area of the new file is new.
-  std::vector<ChangedAreaRecord> newAreas;
-  std::vector<ChangedAreaRecord> goneAreas;
+  std::vector<NewAreaRecord> newAreas;
+  std::vector<ReplacedAreaTexts> goneAreas;
 };
 
+// The texts of the replaced file's area that begins at `at`.
+using ReplacedTextsAt = std::function<ReplacedAreaTexts(std::size_t at)>;
+
 // Compares the areas `file` writes, with the `kept` ones of an areas.toml,
-// against those of the `replaced` file. The result views the records of all
-// three.
+// against those of the `replaced` file, whose gone areas `textsAt` tells.
+// The new areas view the records of `file`.
 FileChange CompareWithReplaced(const WrittenFile& file, const KeptTables& kept,
-                               const ReplacedAreaTable& replaced);
+                               const ReplacedAreaTable& replaced,
+                               const ReplacedTextsAt& textsAt);
 
 // Whether the new file would hold fewer than half the areas of the file it
 // replaces: a board that loses them at night is worse than one that keeps

@@ -137,12 +137,14 @@ KeptTables ReadKeptAreasToml(std::string_view previous,
     } else if (isArrayTable && name == "area") {
       KeptAreaRecord area{values.Value("tag"), values.Value("division"),
                           values.Value("path")};
-      std::string areaName = values.Value("name");
+      values.Value("name");  // the fork refuses a name that is no string
       if (replaced) {
         ++replaced->areaCount;
         if (replaced->listed) {
-          replaced->areas.push_back({KeepText(replaced->texts, area.tag),
-                                     KeepText(replaced->texts, areaName)});
+          replaced->areas.push_back(
+              {TagHash(area.tag),
+               static_cast<std::size_t>(lines[header].raw.data() -
+                                        previous.data())});
         }
       }
       if (owned.contains(UpperCaseText(area.division))) {
@@ -170,6 +172,20 @@ KeptTables ReadKeptAreasToml(std::string_view previous,
       AppendLine(kept.text, lines[i].raw);
   }
   return kept;
+}
+
+ReplacedAreaTexts AreasTomlAreaTexts(std::string_view previous,
+                                     std::size_t at) {
+  std::vector<TomlLine> lines;
+  for (std::size_t pos = at; pos < previous.size();) {
+    std::size_t end = previous.find('\n', pos);
+    end = end == std::string_view::npos ? previous.size() : end + 1;
+    lines.push_back(ClassifyTomlLine(previous.substr(pos, end - pos)));
+    if (lines.size() > 1 && lines.back().kind == TomlLineKind::kHeader) break;
+    pos = end;
+  }
+  TableStrings values{lines, 1, lines.size(), 0, {}};
+  return {values.Value("tag"), values.Value("name")};
 }
 
 }  // namespace tarvelo

@@ -26,12 +26,16 @@ namespace tarvelo {
 // reading: `badLine` tells which, and why. So does a division's key, or an
 // area's name, division, tag or path, that is not a string: the fork refuses
 // the whole file then. When `replaced` is given, every [[area]] table of the
-// file, kept or not, is counted in it, and listed (its tag and name) when
-// `replaced->listed`.
+// file, kept or not, is counted in it, and listed (the hash of its tag, and
+// where its header line begins) when `replaced->listed`.
 KeptTables ReadKeptAreasToml(std::string_view previous,
                              const std::vector<std::string_view>& ownedKeys,
                              const std::vector<std::string_view>& writtenTags,
                              ReplacedAreaTable* replaced = nullptr);
+
+// The tag and name of the [[area]] table whose header line begins at `at`
+// (a place that ReadKeptAreasToml gave) in the areas.toml `previous`.
+ReplacedAreaTexts AreasTomlAreaTexts(std::string_view previous, std::size_t at);
 
 }  // namespace tarvelo
 
