@@ -159,9 +159,15 @@ TEST(AreasTomlTest, EveryExpectedCaseFileEndsWithItsControlFile) {
         entry.path().parent_path().filename() != "files") {
       continue;
     }
-    fs::path caseDir = entry.path().parent_path().parent_path().parent_path();
-    // A run that ends with an error leaves the previous file as it was.
-    if (fs::exists(caseDir / "expected" / "exit")) continue;
+    fs::path expectedDir = entry.path().parent_path().parent_path();
+    fs::path caseDir = expectedDir.parent_path();
+    // A run that ends with an error, or refuses to empty the file, leaves
+    // the previous file as it was.
+    if (fs::exists(caseDir / "expected" / "exit") ||
+        (fs::exists(expectedDir / "exit") &&
+         slurp(expectedDir / "exit") != "0\n")) {
+      continue;
+    }
     fs::path input = caseDir / "input";
     std::string configName;
     std::istringstream(slurp(caseDir / "args")) >> configName;
