@@ -63,7 +63,7 @@ inline std::uint64_t TagHash(std::string_view text) {
   for (;; at += 8) {
     std::uint64_t word = 0;
     std::size_t size = text.size() - at < 8 ? text.size() - at : 8;
-    std::memcpy(&word, text.data() + at, size);
+    if (size != 0) std::memcpy(&word, text.data() + at, size);
     hash = (hash ^ UpperCaseWord(word)) * kMix;
     hash ^= hash >> 29;
     if (size < 8) return hash;

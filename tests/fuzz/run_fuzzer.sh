@@ -9,7 +9,8 @@ rm -rf "$work" && mkdir -p "$work/seeds" "$work/corpus"
 # Each source compiled on its own, side by side, then linked.
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined
        -fno-sanitize-recover=all -I "$src/src" -I "$src/tests")
-sources=("$src"/src/model/*.cpp "$src"/src/readers/*.cpp "$src"/src/output/*.cpp
+sources=("$src"/src/model/*.cpp "$src"/src/readers/*.cpp
+         "$src"/src/readers/tosser/*.cpp "$src"/src/output/*.cpp
          "$src"/src/platform/build_os2.cpp "$src"/src/platform/flat_build.cpp
          "$src"/src/platform/parallel.cpp "$src"/tests/support/in_memory_run.cpp
          "$src"/tests/support/tosser_texts.cpp
