@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 #include <string>
 #include <vector>
@@ -83,7 +84,7 @@ TEST(ReadControlFileAreasTest, PiecesOnThreadsGiveWhatOneThreadGives) {
   const ReplacedAreaTable one = ReadControlFileAreas(text, true, {});
   for (bool listed : {true, false}) {
     SetPhaseThreadsForTesting(1, 4);
-    std::size_t forgotten = 0;
+    std::atomic<std::size_t> forgotten{0};  // told on every thread
     const ReplacedAreaTable four = ReadControlFileAreas(
         text, listed,
         [&](std::size_t from, std::size_t to) { forgotten += to - from; });
