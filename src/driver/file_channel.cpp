@@ -60,15 +60,13 @@ std::optional<WholeInput> ReadPreviousFile(const std::string& path) {
   return input;
 }
 
-std::optional<WholeInput> ReadReplacedFile(const std::string& path) {
+std::optional<InputFile> OpenReplacedFile(const std::string& path) {
   if (path.empty() || !IsNameableByBuild(path) || !IsRegularFile(path)) {
     return std::nullopt;
   }
   InputFile file;
   if (OpenFileForReading(path, file) != 0) return std::nullopt;
-  WholeInput input = ReadWholeInput(file);
-  CloseInputFile(file);
-  return input;
+  return file;
 }
 
 WholeInput ReadWholeInputPhase(const std::string& path) {

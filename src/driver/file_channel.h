@@ -30,10 +30,10 @@ void CloseOutputFile(OutputFile& file);
 // opened fails like OpenInputFile.
 std::optional<WholeInput> ReadPreviousFile(const std::string& path);
 
-// The same for the control file that a new one replaces, which is read only
-// to tell what the new one changes: a file that cannot be opened (or that
-// the build cannot name) gives nothing too.
-std::optional<WholeInput> ReadReplacedFile(const std::string& path);
+// Opens the control file that a new one replaces, which is read only to
+// tell what the new one changes: nothing when there is none, it is no
+// regular file, it cannot be opened, or the build cannot name it.
+std::optional<InputFile> OpenReplacedFile(const std::string& path);
 
 // The files of the tosser's set-up as a run reaches them: each after its
 // progress line, opened by the rules of OpenInputFile and read whole. A path

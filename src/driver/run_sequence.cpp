@@ -42,25 +42,19 @@ std::vector<std::string_view> WrittenTags(const WrittenFile& file) {
 constexpr int kCheckWarned = 3;
 constexpr int kEmptiedFileRefused = 4;
 
-// The replaced file, held while the new one is compared with it.
+// The replaced file, held while the new one is compared with it: an
+// areas.toml in memory, a control file open (a run that fails meanwhile
+// ends with it open).
 struct ReplacedFile {
   std::optional<WholeInput> input;
+  std::optional<InputFile> file;
   ReplacedAreaTable areas;
 };
 
-// The areas of the control file that the new one replaces; none where there
-// is no file, or it cannot be read.
-ReplacedFile ReadReplacedControlFile(const std::string& path, bool listAreas) {
-  ReplacedFile old{ReadReplacedFile(path), {}};
-  old.areas.listed = listAreas;
-  if (old.input) {
-    const WholeInput& input = *old.input;
-    old.areas = ReadControlFileAreas(
-        input.text, listAreas, [&input](std::size_t from, std::size_t to) {
-          ForgetReadBytes(input, from, to);
-        });
-  }
-  return old;
+ReadTextAt ReaderOf(const InputFile& file) {
+  return [&file](std::size_t offset, char* into, std::size_t room) {
+    return ReadFromFileAt(file, offset, into, room);
+  };
 }
 
 // Writes the control file, or the fork's areas.toml when the path asks for
@@ -89,20 +83,30 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
       return 1;
     }
   } else {
-    replaced = ReadReplacedControlFile(path, build.reportsChanges);
+    replaced.file = OpenReplacedFile(path);
+    replaced.areas.listed = build.reportsChanges;
+    if (replaced.file) {
+      replaced.areas =
+          ReadControlFileAreas(InputFileSize(*replaced.file),
+                               ReaderOf(*replaced.file), build.reportsChanges);
+    }
   }
 
   // Decided before anything is created, so that a file that is refused
   // stays as it is, with nothing beside it; and while the old file is at
   // hand, which a file written in place overwrites.
-  const std::string_view oldText =
-      replaced.input ? replaced.input->text : std::string_view();
   const FileChange change =
       CompareWithReplaced(written, kept, replaced.areas, [&](std::size_t at) {
-        return toml ? AreasTomlAreaTexts(oldText, at)
-                    : ControlFileAreaTexts(oldText, at);
+        return replaced.input
+                   ? AreasTomlAreaTexts(replaced.input->text, at)
+                   : ControlFileAreaTexts(ReaderOf(*replaced.file), at);
       });
-  replaced = ReplacedFile();
+  replaced.input.reset();
+  replaced.areas = ReplacedAreaTable();
+  if (replaced.file) {
+    CloseInputFile(*replaced.file);
+    replaced.file.reset();
+  }
   const bool emptied = EmptiesReplacedFile(change);
   const bool refused = emptied && build.refusesEmptiedFile && !command.force;
   if (refused) {

@@ -58,16 +58,23 @@ inline std::uint64_t UpperCaseWord(std::uint64_t word) {
 // million.
 inline std::uint64_t TagHash(std::string_view text) {
   constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  auto mix = [](std::uint64_t hash, std::uint64_t word) {
+    hash = (hash ^ UpperCaseWord(word)) * kMix;
+    return hash ^ (hash >> 29);
+  };
   std::uint64_t hash = (text.size() + 1) * kMix;
   std::size_t at = 0;
-  for (;; at += 8) {
-    std::uint64_t word = 0;
-    std::size_t size = text.size() - at < 8 ? text.size() - at : 8;
-    if (size != 0) std::memcpy(&word, text.data() + at, size);
-    hash = (hash ^ UpperCaseWord(word)) * kMix;
-    hash ^= hash >> 29;
-    if (size < 8) return hash;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    hash = mix(hash, word);
   }
+  // The last bytes, as many as are left, in place of a copy of unknown size.
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; at + i < text.size(); ++i) {
+    word |= std::uint64_t{static_cast<unsigned char>(text[at + i])} << (8 * i);
+  }
+  return mix(hash, word);
 }
 
 }  // namespace tarvelo

@@ -26,7 +26,7 @@ struct NewFileAreas {
   // The records and tags of a large board lie all over memory: those a few
   // areas ahead are asked for while one is compared.
   void Prefetch(std::size_t i, std::size_t end) const {
-    constexpr std::size_t kRecordsAhead = 32, kTagsAhead = 16;
+    constexpr std::size_t kRecordsAhead = 64, kTagsAhead = 32;
     std::size_t k = kept.areas.size();
     if (i + kRecordsAhead < end && i + kRecordsAhead >= k) {
       __builtin_prefetch(file.areas[i + kRecordsAhead - k]);

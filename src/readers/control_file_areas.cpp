@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,15 +18,19 @@ namespace {
 bool IsWordBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool EndsWord(char c) { return IsWordBlank(c) || c == '\n' || c == '\x1a'; }
 
-// The word of [at, end) that starts at or after `at`.
+// The word of [at, end) that starts at or after `at`. Every byte that ends
+// a word is at most a blank: the others are passed over at one test each.
 std::string_view NextWord(const char* at, const char* end) {
   while (at < end && IsWordBlank(*at)) ++at;
   const char* start = at;
-  while (at < end && !EndsWord(*at)) ++at;
+  while (at < end &&
+         (static_cast<unsigned char>(*at) > ' ' || !EndsWord(*at))) {
+    ++at;
+  }
   return {start, static_cast<std::size_t>(at - start)};
 }
 
-// What one piece of the text finds; the pieces are put together in order.
+// What one piece of the file finds; the pieces are put together in order.
 struct ControlFilePiece {
   std::size_t areaCount = 0;
   std::vector<ReplacedAreaRecord> areas;
@@ -35,40 +40,28 @@ struct ControlFilePiece {
   bool endsText = false;  // it holds the Ctrl-Z that ends the text
 };
 
+// A control file is read this much at a time.
+constexpr std::size_t kStretch = std::size_t{1} << 18;
+// How far from its Msgarea line an area's Tag line is looked for again.
+constexpr std::size_t kAreaWindow = std::size_t{1} << 16;
+
 typedef char Bytes16 __attribute__((vector_size(16)));
 
-Bytes16 LoadBytes(const char* at) {
-  Bytes16 bytes;
-  std::memcpy(&bytes, at, 16);
-  return bytes;
-}
-
-Bytes16 EveryByte(char c) {
-  return Bytes16{c, c, c, c, c, c, c, c, c, c, c, c, c, c, c, c};
-}
-
-// Calls `hit(at)` for every place in [from, to) of `text` where three bytes
-// spell "sga" (the middle of "Msgarea") or, with `tags`, "tag", in any case,
-// in order: sixteen places at a time, for the few that a control file has.
+// Calls `hit(at)` for every g or G in [from, to) of `text`, in order: the
+// third letter of both "Msgarea" and "Tag", sixteen bytes at a time, for
+// the few of them that a control file holds.
 template <typename Hit>
-void ForEachKeywordHit(const char* text, std::size_t from, std::size_t to,
-                       bool tags, Hit&& hit) {
-  const Bytes16 caseBit = EveryByte(32);
-  const Bytes16 s = EveryByte('s'), g = EveryByte('g'), a = EveryByte('a');
-  const Bytes16 t = EveryByte('t');
-  auto isHit = [tags](const char* at) {
-    char c0 = static_cast<char>(at[0] | 32), c1 = static_cast<char>(at[1] | 32),
-         c2 = static_cast<char>(at[2] | 32);
-    return (c0 == 's' && c1 == 'g' && c2 == 'a') ||
-           (tags && c0 == 't' && c1 == 'a' && c2 == 'g');
-  };
+void ForEachLetterG(const char* text, std::size_t from, std::size_t to,
+                    Hit&& hit) {
+  const Bytes16 caseBit = {32, 32, 32, 32, 32, 32, 32, 32,
+                           32, 32, 32, 32, 32, 32, 32, 32};
+  const Bytes16 g = {'g', 'g', 'g', 'g', 'g', 'g', 'g', 'g',
+                     'g', 'g', 'g', 'g', 'g', 'g', 'g', 'g'};
   std::size_t at = from;
-  for (; at + 18 <= to; at += 16) {
-    Bytes16 b0 = LoadBytes(text + at) | caseBit;
-    Bytes16 b1 = LoadBytes(text + at + 1) | caseBit;
-    Bytes16 b2 = LoadBytes(text + at + 2) | caseBit;
-    Bytes16 hits = (b0 == s) & (b1 == g) & (b2 == a);
-    if (tags) hits |= (b0 == t) & (b1 == a) & (b2 == g);
+  for (; at + 16 <= to; at += 16) {
+    Bytes16 bytes;
+    std::memcpy(&bytes, text + at, 16);
+    Bytes16 hits = (bytes | caseBit) == g;
     std::uint64_t halves[2];
     std::memcpy(halves, &hits, 16);
     if ((halves[0] | halves[1]) == 0) continue;
@@ -87,38 +80,43 @@ void ForEachKeywordHit(const char* text, std::size_t from, std::size_t to,
       }
     }
   }
-  for (; at + 2 < to; ++at) {
-    if (isHit(text + at)) hit(at);
+  for (; at < to; ++at) {
+    if ((text[at] | 32) == 'g') hit(at);
   }
 }
 
-// Whether the word at `start` is the first of its line, which begins at or
-// after `from`.
-bool BeginsLine(const char* text, std::size_t from, std::size_t start) {
-  while (start > from && IsWordBlank(text[start - 1])) --start;
-  return start == from || text[start - 1] == '\n';
+// Whether the word at `start` of `text`, which begins with a line, is the
+// first of its line.
+bool BeginsLine(const char* text, std::size_t start) {
+  while (start > 0 && IsWordBlank(text[start - 1])) --start;
+  return start == 0 || text[start - 1] == '\n';
 }
 
-// Takes the keyword that `hit` points into, if it begins its line:
-// "Msgarea <name>", or with `listAreas` "Tag <tag>".
-void ReadKeyword(const char* text, std::size_t from, std::size_t to,
-                 std::size_t hit, bool listAreas, ControlFilePiece& piece) {
-  const bool msgarea = (text[hit] | 32) == 's';
-  if (msgarea && hit == from) return;  // no M before it in this piece
-  const std::size_t start = msgarea ? hit - 1 : hit;
+// Takes the keyword whose third letter is the g at `g` of `text` (which
+// begins with a line and holds `size` bytes, from the file's byte `base`
+// on), if it begins its line: "Msgarea <name>", or with `listAreas`
+// "Tag <tag>".
+void ReadKeyword(const char* text, std::size_t size, std::size_t base,
+                 std::size_t g, bool listAreas, ControlFilePiece& piece) {
+  if (g < 2) return;
+  const char first = static_cast<char>(text[g - 2] | 32);
+  const char second = static_cast<char>(text[g - 1] | 32);
+  const bool msgarea = first == 'm' && second == 's';
+  if (!msgarea && !(listAreas && first == 't' && second == 'a')) return;
+  const std::size_t start = g - 2;
   const std::size_t end = start + (msgarea ? 7 : 3);
-  if (end > to || (end < to && !EndsWord(text[end])) ||
+  if (end > size || (end < size && !EndsWord(text[end])) ||
       (msgarea &&
        !EqualIgnoringCase(std::string_view(text + start, 7), "MSGAREA")) ||
-      !BeginsLine(text, from, start)) {
+      !BeginsLine(text, start)) {
     return;
   }
   if (msgarea) {
     ++piece.areaCount;
-    if (listAreas) piece.areas.push_back({TagHash({}), start});
+    if (listAreas) piece.areas.push_back({TagHash({}), base + start});
     return;
   }
-  std::uint64_t tag = TagHash(NextWord(text + end, text + to));
+  std::uint64_t tag = TagHash(NextWord(text + end, text + size));
   if (piece.areas.empty()) {
     piece.leadingTag = tag;
   } else {
@@ -126,68 +124,90 @@ void ReadKeyword(const char* text, std::size_t from, std::size_t to,
   }
 }
 
-// Reads the lines that start in [from, to) of `text`, a stretch at a time,
-// so that a stretch is still in the cache when it is read after the look
-// for a Ctrl-Z.
-void ReadPiece(std::string_view text, std::size_t from, std::size_t to,
-               bool listAreas, const ForgetReadText& forget,
-               ControlFilePiece& piece) {
-  // Our own control file takes about 290 bytes an area.
-  if (listAreas) piece.areas.reserve((to - from) / 200 + 1);
-  constexpr std::size_t kStretch = 1 << 16;
-  constexpr std::size_t kForgetEvery = 1 << 18;
-  const char* base = text.data();
-  std::size_t forgotten = from;
-  for (std::size_t at = from; at < to;) {
-    // A keyword and its word stand on one line: a stretch ends with a line.
-    std::size_t stretchEnd = std::min(to, at + kStretch);
-    if (stretchEnd < to) {
-      const void* lf = std::memchr(base + stretchEnd, '\n', to - stretchEnd);
-      stretchEnd =
-          lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base + 1)
-             : to;
+// The start of the first line that begins after `at` (behind the first LF
+// at or after it), or `size`.
+std::size_t LineStartAfter(const ReadTextAt& readAt, std::size_t size,
+                           std::size_t at, char* buffer) {
+  while (at < size) {
+    std::size_t got = readAt(at, buffer, std::min(kStretch, size - at));
+    if (got == 0) break;
+    if (const void* lf = std::memchr(buffer, '\n', got)) {
+      return at +
+             static_cast<std::size_t>(static_cast<const char*>(lf) - buffer) +
+             1;
     }
-    if (const void* ctrlZ = std::memchr(base + at, '\x1a', stretchEnd - at)) {
-      to = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - base);
-      stretchEnd = to;
-      piece.endsText = true;
-    }
-    ForEachKeywordHit(base, at, stretchEnd, listAreas, [&](std::size_t hit) {
-      ReadKeyword(base, from, to, hit, listAreas, piece);
-    });
-    at = stretchEnd;
-    if (forget && at - forgotten >= kForgetEvery) {
-      forget(forgotten, at);
-      forgotten = at;
-    }
+    at += got;
   }
-  if (forget) forget(forgotten, to);
+  return size;
 }
 
-// `text` cut into about `count` pieces that start at the start of a line.
-std::vector<std::size_t> LfLinePieces(std::string_view text,
-                                      std::size_t count) {
-  std::vector<std::size_t> starts{0};
-  std::size_t step = text.size() / std::max<std::size_t>(count, 1) + 1;
-  for (std::size_t at = step; at < text.size(); at += step) {
-    std::size_t lf = text.find('\n', std::max(at, starts.back()));
-    if (lf == std::string_view::npos || lf + 1 >= text.size()) break;
-    if (lf + 1 > starts.back()) starts.push_back(lf + 1);
-    at = std::max(at, lf + 1);
+// Reads the lines that begin in [from, to) of the file, a stretch at a
+// time; the last of them may end beyond `to`.
+void ReadPiece(const ReadTextAt& readAt, std::size_t size, std::size_t from,
+               std::size_t to, bool listAreas, ControlFilePiece& piece) {
+  auto buffer = std::make_unique_for_overwrite<char[]>(kStretch);
+  char* bytes = buffer.get();
+  std::size_t pos =
+      from == 0 ? 0 : LineStartAfter(readAt, size, from - 1, bytes);
+  while (pos < to) {
+    std::size_t got = readAt(pos, bytes, std::min(kStretch, size - pos));
+    if (got == 0) return;
+    std::size_t limit = got;
+    bool last = false;
+    if (pos + got > to) {
+      // The lines that begin at `to` or later are the next piece's.
+      std::size_t at = to - 1 - pos;
+      if (const void* lf = std::memchr(bytes + at, '\n', got - at)) {
+        limit =
+            static_cast<std::size_t>(static_cast<const char*>(lf) - bytes) + 1;
+        last = true;
+      }
+    }
+    if (const void* ctrlZ = std::memchr(bytes, '\x1a', limit)) {
+      limit = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes);
+      piece.endsText = true;
+      last = true;
+    }
+    // A stretch ends with a whole line, unless one line is longer than it.
+    bool longLine = false;
+    if (!last && pos + got < size) {
+      std::size_t end = limit;
+      while (end > 0 && bytes[end - 1] != '\n') --end;
+      if (end > 0) {
+        limit = end;
+      } else {
+        longLine = true;
+      }
+    }
+    ForEachLetterG(bytes, 0, limit, [&](std::size_t g) {
+      ReadKeyword(bytes, limit, pos, g, listAreas, piece);
+    });
+    if (last) return;
+    pos = longLine ? LineStartAfter(readAt, size, pos + limit - 1, bytes)
+                   : pos + limit;
   }
-  starts.push_back(text.size());
-  return starts;
+}
+
+ReadTextAt TextReader(std::string_view text) {
+  return [text](std::size_t offset, char* into, std::size_t room) {
+    std::size_t count =
+        offset < text.size() ? std::min(room, text.size() - offset) : 0;
+    if (count != 0) std::memcpy(into, text.data() + offset, count);
+    return count;
+  };
 }
 
 }  // namespace
 
-ReplacedAreaTable ReadControlFileAreas(std::string_view text, bool listAreas,
-                                       const ForgetReadText& forget) {
-  std::size_t threads = PhaseThreads(text.size());
-  std::vector<std::size_t> starts = LfLinePieces(text, threads * 4);
-  std::vector<ControlFilePiece> pieces(starts.size() - 1);
+ReplacedAreaTable ReadControlFileAreas(std::size_t size,
+                                       const ReadTextAt& readAt,
+                                       bool listAreas) {
+  const std::size_t threads = PhaseThreads(size);
+  const std::size_t step = size / (threads * 4) + 1;
+  std::vector<ControlFilePiece> pieces((size + step - 1) / step);
   ForEachPiece(pieces.size(), threads, [&](std::size_t p) {
-    ReadPiece(text, starts[p], starts[p + 1], listAreas, forget, pieces[p]);
+    ReadPiece(readAt, size, p * step, std::min(size, (p + 1) * step), listAreas,
+              pieces[p]);
   });
 
   ReplacedAreaTable table;
@@ -222,11 +242,15 @@ ReplacedAreaTable ReadControlFileAreas(std::string_view text, bool listAreas,
   return table;
 }
 
+ReplacedAreaTable ReadControlFileAreas(std::string_view text, bool listAreas) {
+  return ReadControlFileAreas(text.size(), TextReader(text), listAreas);
+}
+
 ReplacedAreaTexts ControlFileAreaTexts(std::string_view text, std::size_t at) {
   text = text.substr(0, text.find('\x1a'));
   ReplacedAreaTexts texts;
   const char* end = text.data() + text.size();
-  const char* line = text.data() + at;
+  const char* line = text.data() + std::min(at, text.size());
   bool first = true;
   while (line < end) {
     const char* lineEnd = static_cast<const char*>(
@@ -246,6 +270,13 @@ ReplacedAreaTexts ControlFileAreaTexts(std::string_view text, std::size_t at) {
     line = lineEnd == end ? end : lineEnd + 1;
   }
   return texts;
+}
+
+ReplacedAreaTexts ControlFileAreaTexts(const ReadTextAt& readAt,
+                                       std::size_t at) {
+  auto window = std::make_unique_for_overwrite<char[]>(kAreaWindow);
+  std::size_t got = readAt(at, window.get(), kAreaWindow);
+  return ControlFileAreaTexts(std::string_view(window.get(), got), 0);
 }
 
 }  // namespace tarvelo

@@ -19,19 +19,28 @@
 
 namespace tarvelo {
 
-// Told of a range [from, to) of the text that has been read and is not
-// needed again.
-using ForgetReadText = std::function<void(std::size_t from, std::size_t to)>;
+// Reads up to `room` bytes of the file from `offset` on into `into`;
+// returns fewer only at the file's end. Called on several threads at once.
+using ReadTextAt = std::function<std::size_t(std::size_t offset, char* into,
+                                             std::size_t room)>;
 
-// Reads the areas of the control file `text`: counts them, and lists them
-// (the hash of each tag, and where each area begins) when `listAreas`. A
-// large text is read in pieces on worker threads; `forget`, when given, is
-// told of what is read as the reading goes.
-ReplacedAreaTable ReadControlFileAreas(std::string_view text, bool listAreas,
-                                       const ForgetReadText& forget);
+// Reads the areas of the control file of `size` bytes that `readAt` reads:
+// counts them, and lists them (the hash of each tag, and where each area
+// begins) when `listAreas`. A large file is read in pieces on worker
+// threads, each a stretch at a time, so that a file of any size costs
+// little memory.
+ReplacedAreaTable ReadControlFileAreas(std::size_t size,
+                                       const ReadTextAt& readAt,
+                                       bool listAreas);
+
+// The same for a control file held in memory.
+ReplacedAreaTable ReadControlFileAreas(std::string_view text, bool listAreas);
 
 // The tag and name of the area that begins at `at` (a place that
-// ReadControlFileAreas gave) in the control file `text`.
+// ReadControlFileAreas gave) in the control file that `readAt` reads, or in
+// `text`.
+ReplacedAreaTexts ControlFileAreaTexts(const ReadTextAt& readAt,
+                                       std::size_t at);
 ReplacedAreaTexts ControlFileAreaTexts(std::string_view text, std::size_t at);
 
 }  // namespace tarvelo

@@ -64,11 +64,9 @@ std::string_view NextPart(std::string_view& rest) {
 // The areas of `text` read as an old control file, on one thread and on
 // three, must be the same.
 tarvelo::ReplacedAreaTable ReadOldControlFile(std::string_view text) {
-  tarvelo::ReplacedAreaTable one =
-      tarvelo::ReadControlFileAreas(text, true, {});
+  tarvelo::ReplacedAreaTable one = tarvelo::ReadControlFileAreas(text, true);
   tarvelo::SetPhaseThreadsForTesting(1, 3);
-  tarvelo::ReplacedAreaTable three =
-      tarvelo::ReadControlFileAreas(text, true, {});
+  tarvelo::ReplacedAreaTable three = tarvelo::ReadControlFileAreas(text, true);
   tarvelo::SetPhaseThreadsForTesting(0, 0);
   if (one.areaCount != three.areaCount ||
       one.areas.size() != three.areas.size()) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,9 +18,9 @@ namespace {
 
 // The tag and name of every area that `text` holds, as "TAG NAME" lines.
 std::vector<std::string> ListAreas(std::string_view text) {
-  ReplacedAreaTable table = ReadControlFileAreas(text, true, {});
+  ReplacedAreaTable table = ReadControlFileAreas(text, true);
   EXPECT_EQ(table.areas.size(), table.areaCount);
-  EXPECT_EQ(ReadControlFileAreas(text, false, {}).areaCount, table.areaCount);
+  EXPECT_EQ(ReadControlFileAreas(text, false).areaCount, table.areaCount);
   std::vector<std::string> areas;
   for (const ReplacedAreaRecord& area : table.areas) {
     ReplacedAreaTexts texts = ControlFileAreaTexts(text, area.at);
@@ -67,8 +66,10 @@ TEST(ReadControlFileAreasTest, FindsTheMsgareaBlocksAsTheCompilerDoes) {
   }
 }
 
-// Read in pieces on threads, a large file gives what one thread gives, also
-// where a piece begins between an area's Msgarea and Tag lines.
+// Read in pieces on threads, and each piece a stretch at a time, a large file
+// gives what one thread gives, also where a piece or a stretch begins
+// between an area's Msgarea and Tag lines, or inside a line longer than a
+// stretch.
 TEST(ReadControlFileAreasTest, PiecesOnThreadsGiveWhatOneThreadGives) {
   std::mt19937 random(7);
   std::string text;
@@ -80,17 +81,16 @@ TEST(ReadControlFileAreasTest, PiecesOnThreadsGiveWhatOneThreadGives) {
       text += "        Tag       T" + std::to_string(random() % 50000) + end;
     }
     text += std::string("End Msgarea") + end + end;
+    // A line longer than what is read at a time.
+    if (i == 20000) text += "% " + std::string(300000, 'x') + " Tag X\n";
   }
-  const ReplacedAreaTable one = ReadControlFileAreas(text, true, {});
+  text += "Msgarea Z\nTag LAST\n";
+  const ReplacedAreaTable one = ReadControlFileAreas(text, true);
   for (bool listed : {true, false}) {
     SetPhaseThreadsForTesting(1, 4);
-    std::atomic<std::size_t> forgotten{0};  // told on every thread
-    const ReplacedAreaTable four = ReadControlFileAreas(
-        text, listed,
-        [&](std::size_t from, std::size_t to) { forgotten += to - from; });
+    const ReplacedAreaTable four = ReadControlFileAreas(text, listed);
     SetPhaseThreadsForTesting(0, 0);
-    EXPECT_EQ(four.areaCount, 40000u);
-    EXPECT_EQ(forgotten, text.size());
+    EXPECT_EQ(four.areaCount, 40001u);
     if (!listed) continue;
     ASSERT_EQ(four.areas.size(), one.areas.size());
     for (std::size_t i = 0; i < one.areas.size(); ++i) {
@@ -98,6 +98,12 @@ TEST(ReadControlFileAreasTest, PiecesOnThreadsGiveWhatOneThreadGives) {
       EXPECT_EQ(four.areas[i].at, one.areas[i].at) << i;
     }
   }
+  // Each area as the plain reading of its lines finds it.
+  for (const ReplacedAreaRecord& area : one.areas) {
+    ASSERT_EQ(area.tagHash, TagHash(ControlFileAreaTexts(text, area.at).tag))
+        << area.at;
+  }
+  EXPECT_EQ(ControlFileAreaTexts(text, one.areas.back().at).tag, "LAST");
 }
 
 // A written file of areas with the tags `tags`, named N1, N2, ...; the
@@ -166,7 +172,7 @@ TEST(CompareWithReplacedTest, ListsTheAreasWhoseTagsComeAndGo) {
     std::vector<std::string> names;
     const WrittenFile file = WrittenWith(c.fresh, records, names);
     const std::string old = ControlFileWith(c.old);
-    const ReplacedAreaTable replaced = ReadControlFileAreas(old, true, {});
+    const ReplacedAreaTable replaced = ReadControlFileAreas(old, true);
     const FileChange change = CompareWithReplaced(
         file, {}, replaced,
         [&](std::size_t at) { return ControlFileAreaTexts(old, at); });
@@ -175,7 +181,7 @@ TEST(CompareWithReplacedTest, ListsTheAreasWhoseTagsComeAndGo) {
     EXPECT_EQ(ChangeLines(change), c.lines) << c.label;
 
     // The DOS and OS/2 builds only count.
-    const ReplacedAreaTable counted = ReadControlFileAreas(old, false, {});
+    const ReplacedAreaTable counted = ReadControlFileAreas(old, false);
     const FileChange counts = CompareWithReplaced(file, {}, counted, {});
     EXPECT_EQ(counts.replacedAreaCount, c.old.size()) << c.label;
     EXPECT_TRUE(counts.newAreas.empty() && counts.goneAreas.empty());
