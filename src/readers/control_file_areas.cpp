@@ -40,8 +40,10 @@ struct ControlFilePiece {
   bool endsText = false;  // it holds the Ctrl-Z that ends the text
 };
 
-// A control file is read this much at a time.
-constexpr std::size_t kStretch = std::size_t{1} << 18;
+// A control file is read this much at a time: a buffer small enough to stay
+// in the cache, which the allocator hands each piece again without asking
+// the system.
+constexpr std::size_t kStretch = std::size_t{1} << 16;
 // How far from its Msgarea line an area's Tag line is looked for again.
 constexpr std::size_t kAreaWindow = std::size_t{1} << 16;
 
@@ -145,6 +147,8 @@ std::size_t LineStartAfter(const ReadTextAt& readAt, std::size_t size,
 // time; the last of them may end beyond `to`.
 void ReadPiece(const ReadTextAt& readAt, std::size_t size, std::size_t from,
                std::size_t to, bool listAreas, ControlFilePiece& piece) {
+  // Our own control file takes about 290 bytes an area.
+  if (listAreas) piece.areas.reserve((to - from) / 256 + 1);
   auto buffer = std::make_unique_for_overwrite<char[]>(kStretch);
   char* bytes = buffer.get();
   std::size_t pos =
@@ -226,13 +230,15 @@ ReplacedAreaTable ReadControlFileAreas(std::size_t size,
     firstArea[p + 1] = firstArea[p] + pieces[p].areas.size();
   }
   table.areas.resize(total);
-  ForEachPiece(pieces.size(), threads, [&](std::size_t p) {
-    if (firstArea[p] < total) {
-      std::copy_n(pieces[p].areas.begin(),
-                  std::min(pieces[p].areas.size(), total - firstArea[p]),
-                  table.areas.begin() + firstArea[p]);
-    }
-  });
+  ForEachPiece(pieces.size(), PhaseThreads(total * sizeof(ReplacedAreaRecord)),
+               [&](std::size_t p) {
+                 if (firstArea[p] < total) {
+                   std::copy_n(
+                       pieces[p].areas.begin(),
+                       std::min(pieces[p].areas.size(), total - firstArea[p]),
+                       table.areas.begin() + firstArea[p]);
+                 }
+               });
   for (std::size_t p = 0; p < pieces.size(); ++p) {
     if (firstArea[p] > 0 && firstArea[p] <= total && pieces[p].leadingTag) {
       table.areas[firstArea[p] - 1].tagHash = *pieces[p].leadingTag;
