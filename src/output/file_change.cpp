@@ -22,19 +22,6 @@ struct NewFileAreas {
                                  : file.areas[i - kept.areas.size()]->tag;
   }
   std::uint64_t TagHashAt(std::size_t i) const { return TagHash(Tag(i)); }
-
-  // The records and tags of a large board lie all over memory: those a few
-  // areas ahead are asked for while one is compared.
-  void Prefetch(std::size_t i, std::size_t end) const {
-    constexpr std::size_t kRecordsAhead = 64, kTagsAhead = 32;
-    std::size_t k = kept.areas.size();
-    if (i + kRecordsAhead < end && i + kRecordsAhead >= k) {
-      __builtin_prefetch(file.areas[i + kRecordsAhead - k]);
-    }
-    if (i + kTagsAhead < end && i + kTagsAhead >= k) {
-      __builtin_prefetch(file.areas[i + kTagsAhead - k]->tag.data());
-    }
-  }
 };
 
 // The first place below `count` where the tags of the two files differ, or
@@ -46,7 +33,6 @@ std::size_t FirstDifference(const NewFileAreas& fresh,
   ForEachRange(count, PhaseThreads(count * 100),
                [&](std::size_t from, std::size_t end) {
                  for (std::size_t i = from; i < end && i < first.load(); ++i) {
-                   fresh.Prefetch(i, end);
                    if (fresh.TagHashAt(i) != old[i].tagHash) {
                      std::size_t seen = first.load();
                      while (i < seen && !first.compare_exchange_weak(seen, i)) {
