@@ -20,6 +20,8 @@
 #   expected_BUILD/    the same, for what one build does differently (dos,
 #                      os2, unix; unix falls back on os2, with LF line ends)
 #   expected_VARIANT/  stderr, stdout or exit of one variant, before all others
+#   expected_VARIANT_BUILD/  the same, for what one build does differently
+#                      in that variant (before expected_VARIANT/)
 # Files the run leaves behind that expected/files does not name fail the case,
 # and so does a file the run finds (from input/ or made by setup.sh) that it
 # changes or removes, unless expected/files or verified names it.
@@ -78,7 +80,10 @@ like=$build
 # The expected file for NAME: the variant's or the build's own when there
 # is one.
 expected() {
-  if [ -n "${CASE_VARIANT:-}" ] && [ -e "$case_dir/expected_$CASE_VARIANT/$1" ]; then
+  if [ -n "${CASE_VARIANT:-}" ] &&
+     [ -e "$case_dir/expected_${CASE_VARIANT}_$build/$1" ]; then
+    echo "$case_dir/expected_${CASE_VARIANT}_$build/$1"
+  elif [ -n "${CASE_VARIANT:-}" ] && [ -e "$case_dir/expected_$CASE_VARIANT/$1" ]; then
     echo "$case_dir/expected_$CASE_VARIANT/$1"
   elif [ -e "$case_dir/expected_$build/$1" ]; then echo "$case_dir/expected_$build/$1"
   elif [ -e "$case_dir/expected_$like/$1" ]; then echo "$case_dir/expected_$like/$1"
@@ -98,7 +103,8 @@ compare() {  # label, expected file (may be empty: must be empty), actual,
   [ -n "$want" ] || want=/dev/null
   local edit="s/@VERSION@/$version/g"
   if [ "$build" = unix ] && [ "${4:-}" != as-is ] &&
-     [[ $want != "$case_dir/expected_unix/"* ]]; then
+     [[ $want != "$case_dir/expected_unix/"* ]] &&
+     [[ $want != "$case_dir/expected_"*"_unix/"* ]]; then
     edit="$edit; s/\r\$//"
   fi
   sed "$edit" "$want" > "$work.want"

@@ -41,6 +41,14 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
         line.action = CommandLine::Action::kCheck;
         continue;
       }
+      if (argument == "--force") {
+        line.force = true;
+        continue;
+      }
+      if (argument == "-q" || argument == "--quiet") {
+        line.quiet = true;
+        continue;
+      }
       line.action = CommandLine::Action::kUnknownOption;
       line.unknownOption = argument;
       return line;
@@ -53,7 +61,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
   std::string name = ThisBuild().programName;
-  return "Usage: " + name + " [--check] CONFIG\n" +
+  return "Usage: " + name + " [--check] [--force] [-q] CONFIG\n" +
          "Writes the BBS's message-area control file (or the next-generation\n"
          "fork's areas.toml, when MSGAREACTL ends in .toml) from the\n"
          "configuration file CONFIG, the area list and the tosser's\n"
@@ -62,6 +70,10 @@ std::string UsageText() {
          "  --check    read everything and check what would be written, but\n"
          "             write nothing; exit 0 when nothing was found, 3 after\n"
          "             a warning\n"
+         "  --force    write the new file also when it would hold fewer than\n"
+         "             half the areas of the old one (else: exit 4)\n"
+         "  -q, --quiet\n"
+         "             show only warnings, errors and the last line\n"
          "  --help     show this text\n"
          "  --version  show the version\n"
          "  --         end of the options\n"

@@ -14,6 +14,11 @@ struct CommandLine {
   // The words that name the configuration file (the first word counts).
   std::vector<std::string> words;
   std::string unknownOption;
+  // --force: a new file is written also when it would hold fewer than half
+  // the areas of the one it replaces.
+  bool force = false;
+  // -q, --quiet: the console holds warnings, errors and the last line only.
+  bool quiet = false;
 };
 
 // The first word of the command tail that `arguments` make: any character
@@ -23,7 +28,8 @@ std::optional<std::string> FirstCommandWord(
 
 // Reads `arguments` as the build reads them. The DOS and OS/2 builds take
 // them all as words. The Unix build first takes the options in front of
-// them: --help, --version and --check; "--" ends the options, and the first
+// them: --help, --version, --check, --force and -q (--quiet), in any order
+// and number; "--" ends the options, and the first
 // argument that is no option (or "-" alone) begins the words, so that
 // anything behind the configuration file is passed over as before.
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments);

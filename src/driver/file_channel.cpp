@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "driver/run_log.h"
 #include "model/run_error.h"
 #include "platform/build_profile.h"
 #include "platform/file_identity.h"
@@ -29,7 +30,7 @@ void WriteNotes(OutputFile& file) {
 }  // namespace
 
 void WriteProgressLine(const char* verb, const std::string& path) {
-  WriteConsoleLine(std::string(verb) + path + "...");
+  WriteProgressConsoleLine(std::string(verb) + path + "...");
 }
 
 InputFile OpenInputFile(const std::string& path) {
@@ -65,6 +66,15 @@ std::optional<WholeInput> ReadPreviousFile(const std::string& path) {
   WholeInput input = ReadWholeInput(file);
   CloseInputFile(file);
   return input;
+}
+
+std::optional<InputFile> OpenReplacedFile(const std::string& path) {
+  if (path.empty() || !IsNameableByBuild(path) || !IsRegularFile(path)) {
+    return std::nullopt;
+  }
+  InputFile file;
+  if (OpenFileForReading(path, file) != 0) return std::nullopt;
+  return file;
 }
 
 WholeInput ReadWholeInputPhase(const std::string& path) {

@@ -35,6 +35,11 @@ void CloseOutputFile(OutputFile& file);
 // opened fails like OpenInputFile.
 std::optional<WholeInput> ReadPreviousFile(const std::string& path);
 
+// Opens the control file that a new one replaces, which is read only to
+// tell what the new one changes: nothing when there is none, it is no
+// regular file, it cannot be opened, or the build cannot name it.
+std::optional<InputFile> OpenReplacedFile(const std::string& path);
+
 // The files of the tosser's set-up as a run reaches them: each after its
 // progress line, opened by the rules of OpenInputFile and read whole. A path
 // that the build cannot name is not told apart from others: its open fails.
@@ -43,7 +48,8 @@ TosserFiles TosserFilesOnDisk();
 // A line source on an open input file.
 LineSource LineSourceFromFile(InputFile& file);
 
-// Writes the progress line `verb` + path + "..." that precedes every open.
+// Writes the progress line `verb` + path + "..." that precedes every open
+// (not with --quiet).
 void WriteProgressLine(const char* verb, const std::string& path);
 
 // Writes the progress line "Reading <path>...", opens the file, reads it

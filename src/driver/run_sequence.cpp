@@ -3,10 +3,11 @@
 #include "driver/command_line.h"
 #include "driver/fidoconfig_phase.h"
 #include "driver/file_channel.h"
-#include "driver/skip_report.h"
+#include "driver/run_log.h"
 #include "model/run_error.h"
 #include "model/run_state.h"
 #include "output/areas_toml.h"
+#include "output/file_change.h"
 #include "output/ordering.h"
 #include "output/written_check.h"
 #include "output/written_file.h"
@@ -15,6 +16,7 @@
 #include "platform/system.h"
 #include "readers/area_list.h"
 #include "readers/areas_toml.h"
+#include "readers/control_file_areas.h"
 #include "readers/converter_config.h"
 #include "readers/tosser/squish_config.h"
 
@@ -40,37 +42,89 @@ std::vector<std::string_view> WrittenTags(const WrittenFile& file) {
 }
 
 constexpr int kCheckWarned = 3;
+constexpr int kEmptiedFileRefused = 4;
+
+// The replaced file, held while the new one is compared with it: an
+// areas.toml in memory, a control file open (a run that fails meanwhile
+// ends with it open).
+struct ReplacedFile {
+  std::optional<WholeInput> input;
+  std::optional<InputFile> file;
+  ReplacedAreaTable areas;
+};
+
+ReadTextAt ReaderOf(const InputFile& file) {
+  return [&file](std::size_t offset, char* into, std::size_t room) {
+    return ReadFromFileAt(file, offset, into, room);
+  };
+}
 
 // Writes the control file, or the fork's areas.toml when the path asks for
 // it, and checks what it wrote; with `checkOnly`, decides and checks without
 // writing. Returns the exit code.
-int WriteOutputPhase(const RunState& run, bool checkOnly) {
+int WriteOutputPhase(const RunState& run, const CommandLine& command) {
+  const bool checkOnly = command.action == CommandLine::Action::kCheck;
+  const BuildProfile& build = ThisBuild();
   const std::string& path = run.settings.controlFilePath;
   WriteProgressLine("Writing ", path);
   const WrittenFile written = DecideWrittenFile(run);
   const bool toml = IsAreasTomlPath(path);
   KeptTables kept;
+  ReplacedFile replaced;
   if (toml) {
-    if (std::optional<WholeInput> previous = ReadPreviousFile(path)) {
-      kept = ReadKeptAreasToml(previous->text, OwnedDivisionKeys(run),
-                               WrittenTags(written));
+    replaced.input = ReadPreviousFile(path);
+    replaced.areas.listed = build.reportsChanges;
+    if (replaced.input) {
+      kept = ReadKeptAreasToml(replaced.input->text, OwnedDivisionKeys(run),
+                               WrittenTags(written), &replaced.areas);
     }
     // The sysop's areas could not be told from ours: better no new file.
     if (kept.badLine != 0) {
-      WriteConsoleLine(path + ", line " + std::to_string(kept.badLine) +
-                       ": not a table header, key = value, comment or blank " +
-                       "line; the file is left as it was");
+      WriteConsoleLine(path + ", line " + std::to_string(kept.badLine) + ": " +
+                       kept.badProblem + "; the file is left as it was");
       return 1;
     }
+  } else {
+    replaced.file = OpenReplacedFile(path);
+    replaced.areas.listed = build.reportsChanges;
+    if (replaced.file) {
+      replaced.areas =
+          ReadControlFileAreas(InputFileSize(*replaced.file),
+                               ReaderOf(*replaced.file), build.reportsChanges);
+    }
+  }
+
+  // Decided before anything is created, so that a file that is refused
+  // stays as it is, with nothing beside it; and while the old file is at
+  // hand, which a file written in place overwrites.
+  const FileChange change =
+      CompareWithReplaced(written, kept, replaced.areas, [&](std::size_t at) {
+        return replaced.input
+                   ? AreasTomlAreaTexts(replaced.input->text, at)
+                   : ControlFileAreaTexts(ReaderOf(*replaced.file), at);
+      });
+  replaced.input.reset();
+  replaced.areas = ReplacedAreaTable();
+  if (replaced.file) {
+    CloseInputFile(*replaced.file);
+    replaced.file.reset();
+  }
+  const bool emptied = EmptiesReplacedFile(change);
+  const bool refused = emptied && build.refusesEmptiedFile && !command.force;
+  if (refused) {
+    WriteSkippedLines(written);
+    WriteConsoleLine(EmptiedFileRefusal(path, change));
+    if (!checkOnly) return kEmptiedFileRefused;
   }
 
   std::optional<OutputFile> file;
   if (checkOnly) {
-    TryOutputFile(path);
+    // What the run would try first, unless it would refuse the file.
+    if (!refused) TryOutputFile(path);
   } else {
     file = CreateOutputFile(path);
   }
-  WriteConsoleLines(SkipReportLines(written, ThisBuild().tellsSkipReasons));
+  if (!refused) WriteSkippedLines(written);
   const WrittenForm form =
       toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile;
   std::vector<std::string> warnings;
@@ -90,8 +144,16 @@ int WriteOutputPhase(const RunState& run, bool checkOnly) {
     throw ChangedWhileReadError(*changed);
   }
   if (file) CloseOutputFile(*file);
+  if (emptied && !refused) {
+    warnings.insert(warnings.begin(), EmptiedFileWarning(path, change));
+  }
   WriteConsoleLines(warnings);
-  const bool warned = !warnings.empty() || !written.lettersWithoutGroup.empty();
+  if (build.reportsChanges) {
+    WriteChangeLines(change);
+    WriteConsoleLine(SummaryLine(written, kept, change, checkOnly));
+  }
+  const bool warned = refused || !warnings.empty() ||
+                      !written.lettersWithoutGroup.empty();
   return checkOnly && warned ? kCheckWarned : 0;
 }
 
@@ -116,7 +178,8 @@ int RunConverter(const std::vector<std::string>& arguments) {
       break;
   }
 
-  ClearConsoleScreen();
+  SetQuietConsole(command.quiet);
+  if (ThisBuild().clearsScreen) ClearConsoleScreen();
   ForgetInputStamps();
   std::optional<std::string> configPath = FirstCommandWord(command.words);
   if (!configPath) {
@@ -151,7 +214,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
   if (!numberingWarning.empty()) WriteConsoleLine(numberingWarning);
 
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
-  const int code = WriteOutputPhase(run, checkOnly);
+  const int code = WriteOutputPhase(run, command);
   // The numbering's and the configuration's warnings are warnings as much
   // as the check's own.
   if (checkOnly && code == 0 &&

@@ -8,6 +8,8 @@
 // stays as it is. Every comparison that ignores case goes through here.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -37,6 +39,42 @@ inline bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 inline bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
   return text.size() >= end.size() &&
          EqualIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+
+// `word` (eight bytes of a text) with its letters a to z made A to Z, all
+// eight at once.
+inline std::uint64_t UpperCaseWord(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  std::uint64_t low7 = word & ~kHighs;
+  std::uint64_t fromA = low7 + kOnes * (0x80 - 'a');      // high bit: >= 'a'
+  std::uint64_t pastZ = low7 + kOnes * (0x80 - 'z' - 1);  // high bit: > 'z'
+  std::uint64_t letters = fromA & ~pastZ & ~word & kHighs;
+  return word ^ (letters >> 2);
+}
+
+// A hash of `text` that is the same for texts that differ only in the case
+// of their letters a to z; eight bytes at a time, as tags are hashed by the
+// million.
+inline std::uint64_t TagHash(std::string_view text) {
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  auto mix = [](std::uint64_t hash, std::uint64_t word) {
+    hash = (hash ^ UpperCaseWord(word)) * kMix;
+    return hash ^ (hash >> 29);
+  };
+  std::uint64_t hash = (text.size() + 1) * kMix;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    hash = mix(hash, word);
+  }
+  // The last bytes, as many as are left, in place of a copy of unknown size.
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; at + i < text.size(); ++i) {
+    word |= std::uint64_t{static_cast<unsigned char>(text[at + i])} << (8 * i);
+  }
+  return mix(hash, word);
 }
 
 }  // namespace tarvelo

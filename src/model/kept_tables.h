@@ -21,9 +21,12 @@ struct KeptTables {
   // from before the first table, then each kept table after a blank line,
   // with the comments right above it and its own lines byte for byte.
   std::string text;
-  // The number (from 1) of the first line of no form the fork reads; 0 when
-  // every line is one of them. The file is then not read any further.
+  // The number (from 1) of the first line the fork's loader refuses (its
+  // form, a value it does not read, or a value of the wrong kind), and why,
+  // as the end of a sentence; 0 when it reads every line. The file is then
+  // not read any further.
   std::size_t badLine = 0;
+  std::string badProblem;
   std::vector<std::string> divisionKeys;  // of the kept [[division]] tables
   std::vector<KeptAreaRecord> areas;
 };

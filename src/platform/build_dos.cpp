@@ -25,6 +25,9 @@ const BuildProfile& ThisBuild() {
       .fidoconfigOs = "MSDOS",
       .fidoconfigPathDelimiter = '\\',
       .fidoconfigRunsCommands = false,
+      .clearsScreen = true,
+      .refusesEmptiedFile = false,
+      .reportsChanges = false,
   };
   return profile;
 }

@@ -31,7 +31,8 @@ struct BuildProfile {
   // The run-time error report goes to standard output (else standard error).
   bool runtimeReportOnStandardOutput;
   // The command line takes the options Unix users expect (--help,
-  // --version, --check, --); the DOS and OS/2 builds read their one word.
+  // --version, --check, --force, -q, --); the DOS and OS/2 builds read their
+  // one word.
   bool unixOptions;
   // The executable's name in the usage and version texts.
   const char* programName;
@@ -49,6 +50,16 @@ struct BuildProfile {
   const char* fidoconfigOs;
   char fidoconfigPathDelimiter;
   bool fidoconfigRunsCommands;
+  // The screen is cleared before the run (on a terminal), as the DOS and
+  // OS/2 builds always did; a Unix console is left as it is.
+  bool clearsScreen;
+  // A new file that would hold fewer than half the areas of the one it
+  // replaces is not written (exit code 4, unless --force); otherwise it is
+  // written, and a warning line says so.
+  bool refusesEmptiedFile;
+  // The console tells a nightly log what changed: a line for each area
+  // that is new and each that is gone, and the counts as the last line.
+  bool reportsChanges;
 };
 
 const BuildProfile& ThisBuild();

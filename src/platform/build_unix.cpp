@@ -2,9 +2,10 @@
 // lines and the lines of the control file end in LF alone, because the
 // BBS's control file compiler there reads nothing else, that the command
 // line takes the options Unix users expect, that the check warns of the
-// paths that compiler crashes on, that a skipped area's line says why, for
-// the log of a nightly run, and that a fidoconfig is read as Husky on Unix
-// reads it.
+// paths that compiler crashes on, that a fidoconfig is read as Husky on
+// Unix reads it, and that it runs for a nightly log: a skipped area's line
+// says why, no screen is cleared, a file that would lose most of the
+// board's areas is refused, and the console tells what changed.
 
 #include "platform/flat_build.h"
 
@@ -18,6 +19,9 @@ const BuildProfile& ThisBuild() {
     // Husky on Unix: [OS] is UNIX and paths hold "/".
     flat.fidoconfigOs = "UNIX";
     flat.fidoconfigPathDelimiter = '/';
+    flat.clearsScreen = false;
+    flat.refusesEmptiedFile = true;
+    flat.reportsChanges = true;
     return flat;
   }();
   return profile;

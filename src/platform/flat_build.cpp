@@ -23,6 +23,9 @@ BuildProfile FlatBuildProfile(const char* lineEnd, bool unixOptions,
       .fidoconfigOs = "OS/2",
       .fidoconfigPathDelimiter = '\\',
       .fidoconfigRunsCommands = true,
+      .clearsScreen = true,
+      .refusesEmptiedFile = false,
+      .reportsChanges = false,
   };
 }
 

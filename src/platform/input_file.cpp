@@ -94,6 +94,28 @@ void CloseInputFile(InputFile& file) {
   }
 }
 
+std::size_t ReadFromFileAt(const InputFile& file, std::size_t offset,
+                           char* into, std::size_t room) {
+  std::size_t got = 0;
+  while (got < room) {
+    ssize_t read = ::pread(file.fd, into + got, room - got,
+                           static_cast<off_t>(offset + got));
+    if (read == 0) break;
+    if (read > 0) {
+      got += static_cast<std::size_t>(read);
+    } else if (errno != EINTR) {
+      throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+    }
+  }
+  return got;
+}
+
+std::size_t InputFileSize(const InputFile& file) {
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return static_cast<std::size_t>(info.st_size);
+}
+
 bool IsRegularFile(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);

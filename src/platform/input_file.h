@@ -40,6 +40,16 @@ std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room);
 
 void CloseInputFile(InputFile& file);
 
+// Reads up to `room` bytes of the open file from `offset` on, without moving
+// where it stands, so that several threads may read one file at once;
+// returns fewer only at the file's end. A read error ends the run with a
+// run-time error.
+std::size_t ReadFromFileAt(const InputFile& file, std::size_t offset,
+                           char* into, std::size_t room);
+
+// The size of the open file; 0 for one that is not a regular file.
+std::size_t InputFileSize(const InputFile& file);
+
 // An input file held whole in memory: a regular file is mapped (its pages
 // come and go with the system's file cache), anything else is read. A mapped
 // file that cannot be read ends the run with the report of a read error, as

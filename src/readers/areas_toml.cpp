@@ -5,6 +5,7 @@
 
 #include "model/ascii_case.h"
 #include "readers/toml_lines.h"
+#include "readers/toml_values.h"
 
 namespace tarvelo {
 namespace {
@@ -21,19 +22,42 @@ std::unordered_set<std::string> FoldedSet(
   return set;
 }
 
-// The value of `key` in the table whose lines are [first, end): the
+// The line of `key` in the table whose lines are [first, end), or end: the
 // last line with that key counts, as the fork lets a later line replace an
 // earlier one.
-std::string TableValue(const std::vector<TomlLine>& lines, std::size_t first,
-                       std::size_t end, std::string_view key) {
-  std::string value;
+std::size_t KeyLine(const std::vector<TomlLine>& lines, std::size_t first,
+                    std::size_t end, std::string_view key) {
+  std::size_t found = end;
   for (std::size_t i = first; i < end; ++i) {
     if (lines[i].kind == TomlLineKind::kKeyValue && lines[i].name == key) {
-      value = TomlValueText(lines[i].value);
+      found = i;
     }
   }
-  return value;
+  return found;
 }
+
+// The string values of one table that the merge reads. The fork refuses a
+// file in which any of them is not a string: `badLine` (from 1) tells
+// where.
+struct TableStrings {
+  const std::vector<TomlLine>& lines;
+  std::size_t first, end;
+  std::size_t badLine = 0;
+  std::string badKey;
+
+  std::string Value(std::string_view key) {
+    std::size_t line = KeyLine(lines, first, end, key);
+    if (line == end) return {};
+    if (!IsTomlStringValue(lines[line].value)) {
+      if (badLine == 0 || line + 1 < badLine) {
+        badLine = line + 1;
+        badKey = key;
+      }
+      return {};
+    }
+    return TomlValueText(lines[line].value);
+  }
+};
 
 bool IsOwnHeaderLine(const TomlLine& line) {
   return line.kind == TomlLineKind::kComment &&
@@ -50,7 +74,8 @@ void AppendLine(std::string& out, std::string_view raw) {
 
 KeptTables ReadKeptAreasToml(std::string_view previous,
                              const std::vector<std::string_view>& ownedKeys,
-                             const std::vector<std::string_view>& writtenTags) {
+                             const std::vector<std::string_view>& writtenTags,
+                             ReplacedAreaTable* replaced) {
   KeptTables kept;
   std::vector<TomlLine> lines;
   std::vector<std::size_t> headers;
@@ -60,6 +85,7 @@ KeptTables ReadKeptAreasToml(std::string_view previous,
     lines.push_back(ClassifyTomlLine(previous.substr(at, end - at)));
     if (lines.back().kind == TomlLineKind::kBad) {
       kept.badLine = lines.size();
+      kept.badProblem = lines.back().problem;
       return kept;
     }
     if (lines.back().kind == TomlLineKind::kHeader)
@@ -103,14 +129,24 @@ KeptTables ReadKeptAreasToml(std::string_view previous,
     std::string_view name = lines[header].name;
     bool isArrayTable = lines[header].arrayTable;
     bool keep = true;
+    TableStrings values{lines, header + 1, end, 0, {}};
     if (isArrayTable && name == "division") {
-      std::string key = TableValue(lines, header + 1, end, "key");
+      std::string key = values.Value("key");
       keep = !owned.contains(UpperCaseText(key));
       if (keep) kept.divisionKeys.push_back(key);
     } else if (isArrayTable && name == "area") {
-      KeptAreaRecord area{TableValue(lines, header + 1, end, "tag"),
-                          TableValue(lines, header + 1, end, "division"),
-                          TableValue(lines, header + 1, end, "path")};
+      KeptAreaRecord area{values.Value("tag"), values.Value("division"),
+                          values.Value("path")};
+      values.Value("name");  // the fork refuses a name that is no string
+      if (replaced) {
+        ++replaced->areaCount;
+        if (replaced->listed) {
+          replaced->areas.push_back(
+              {TagHash(area.tag),
+               static_cast<std::size_t>(lines[header].raw.data() -
+                                        previous.data())});
+        }
+      }
       if (owned.contains(UpperCaseText(area.division))) {
         keep = false;
       } else {
@@ -123,12 +159,33 @@ KeptTables ReadKeptAreasToml(std::string_view previous,
       }
       if (keep) kept.areas.push_back(std::move(area));
     }
+    if (values.badLine != 0) {
+      KeptTables refused;
+      refused.badLine = values.badLine;
+      refused.badProblem = "the BBS reads " + values.badKey +
+                           " only as a string in double quotes";
+      return refused;
+    }
     if (!keep) continue;
     kept.text += '\n';
     for (std::size_t i = starts[t]; i < end; ++i)
       AppendLine(kept.text, lines[i].raw);
   }
   return kept;
+}
+
+ReplacedAreaTexts AreasTomlAreaTexts(std::string_view previous,
+                                     std::size_t at) {
+  std::vector<TomlLine> lines;
+  for (std::size_t pos = at; pos < previous.size();) {
+    std::size_t end = previous.find('\n', pos);
+    end = end == std::string_view::npos ? previous.size() : end + 1;
+    lines.push_back(ClassifyTomlLine(previous.substr(pos, end - pos)));
+    if (lines.size() > 1 && lines.back().kind == TomlLineKind::kHeader) break;
+    pos = end;
+  }
+  TableStrings values{lines, 1, lines.size(), 0, {}};
+  return {values.Value("tag"), values.Value("name")};
 }
 
 }  // namespace tarvelo

@@ -1,9 +1,16 @@
 #include "readers/toml_lines.h"
 
-#include "model/ascii_case.h"
+#include "readers/toml_values.h"
 
 namespace tarvelo {
 namespace {
+
+constexpr std::string_view kNoForm =
+    "not a table header, key = value, comment or blank line";
+constexpr std::string_view kTooLong =
+    "a line longer than the 4095 characters the BBS reads";
+// The loader reads a line into a buffer of 4096 bytes, its end included.
+constexpr std::size_t kTomlLineMax = 4095;
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' ||
@@ -44,6 +51,14 @@ std::string_view TrimTomlSpace(std::string_view text) {
 TomlLine ClassifyTomlLine(std::string_view raw) {
   TomlLine line;
   line.raw = raw;
+  auto bad = [&line](std::string_view problem) {
+    line.kind = TomlLineKind::kBad;
+    line.problem = problem;
+    return line;
+  };
+  std::string_view content = raw;
+  if (content.ends_with('\n')) content.remove_suffix(1);
+  if (content.size() > kTomlLineMax) return bad(kTooLong);
   std::string_view text = TrimTomlSpace(StripComment(raw));
   if (text.empty()) {
     line.kind = TrimTomlSpace(raw).empty() ? TomlLineKind::kNothing
@@ -51,87 +66,29 @@ TomlLine ClassifyTomlLine(std::string_view raw) {
     return line;
   }
   if (text.starts_with("[[")) {
-    if (text.size() < 4 || !text.ends_with("]]")) {
-      line.kind = TomlLineKind::kBad;
-    } else {
-      line.kind = TomlLineKind::kHeader;
-      line.arrayTable = true;
-      line.name = TrimTomlSpace(text.substr(2, text.size() - 4));
-    }
+    if (text.size() < 4 || !text.ends_with("]]")) return bad(kNoForm);
+    line.kind = TomlLineKind::kHeader;
+    line.arrayTable = true;
+    line.name = TrimTomlSpace(text.substr(2, text.size() - 4));
     return line;
   }
   if (text.front() == '[') {
-    if (text.size() < 2 || text.back() != ']') {
-      line.kind = TomlLineKind::kBad;
-    } else {
-      line.kind = TomlLineKind::kHeader;
-      line.name = TrimTomlSpace(text.substr(1, text.size() - 2));
-    }
+    if (text.size() < 2 || text.back() != ']') return bad(kNoForm);
+    line.kind = TomlLineKind::kHeader;
+    line.name = TrimTomlSpace(text.substr(1, text.size() - 2));
     return line;
   }
   std::size_t equals = text.find('=');
   if (equals == std::string_view::npos ||
       TrimTomlSpace(text.substr(0, equals)).empty()) {
-    line.kind = TomlLineKind::kBad;
-    return line;
+    return bad(kNoForm);
   }
   line.kind = TomlLineKind::kKeyValue;
   line.name = TrimTomlSpace(text.substr(0, equals));
   line.value = TrimTomlSpace(text.substr(equals + 1));
+  std::string_view problem = TomlValueProblem(line.value);
+  if (!problem.empty()) return bad(problem);
   return line;
-}
-
-std::string TomlValueText(std::string_view value) {
-  if (value.empty() || value.front() != '"') return std::string(value);
-  std::string text;
-  std::size_t at = 1;
-  auto hexDigit = [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') ||
-           (c >= 'A' && c <= 'F');
-  };
-  auto hexValue = [](char c) {
-    return c <= '9' ? c - '0' : UpperCaseChar(c) - 'A' + 10;
-  };
-  while (at < value.size() && value[at] != '"') {
-    char c = value[at++];
-    if (c == '\\' && at < value.size()) {
-      char e = value[at++];
-      switch (e) {
-        case 'n':
-          c = '\n';
-          break;
-        case 'r':
-          c = '\r';
-          break;
-        case 't':
-          c = '\t';
-          break;
-        case 'a':
-          c = '\a';
-          break;
-        case 'b':
-          c = '\b';
-          break;
-        case 'f':
-          c = '\f';
-          break;
-        case 'x':
-          if (at + 1 < value.size() && hexDigit(value[at]) &&
-              hexDigit(value[at + 1])) {
-            c = static_cast<char>(hexValue(value[at]) * 16 +
-                                  hexValue(value[at + 1]));
-            at += 2;
-          } else {
-            c = e;
-          }
-          break;
-        default:
-          c = e;
-      }
-    }
-    text += c;
-  }
-  return text;
 }
 
 }  // namespace tarvelo

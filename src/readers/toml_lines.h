@@ -4,8 +4,10 @@
 // The lines of an areas.toml as the fork's loader tells them apart: a "#"
 // outside a double-quoted string starts a comment, blanks around a line do
 // not count, and each line is a table header ("[name]" or "[[name]]"), a
-// "key = value", or nothing (a comment or a blank line). A value spread over
-// several lines is of none of these forms.
+// "key = value" whose value the loader reads (toml_values.h), or nothing (a
+// comment or a blank line). A line of no such form, and one longer than the
+// loader reads at a time, makes the loader refuse the whole file: a value
+// spread over several lines is one.
 
 #include <string>
 #include <string_view>
@@ -20,6 +22,9 @@ struct TomlLine {
   bool arrayTable = false;  // a "[[name]]" header
   std::string_view name;    // a header's table name, or a key
   std::string_view value;   // a key's value text
+  // Why the loader refuses a bad line, as the end of a sentence ("not a
+  // table header, key = value, comment or blank line").
+  std::string_view problem;
 };
 
 // What the line `raw` is; its views point into `raw`.
@@ -27,12 +32,6 @@ TomlLine ClassifyTomlLine(std::string_view raw);
 
 // `text` without the white space (blanks, tabs, line ends) at its ends.
 std::string_view TrimTomlSpace(std::string_view text);
-
-// The value of a "key = value" line's value text as the fork reads it: a
-// string in double quotes with its escapes undone (\n \r \t \a \b \f \\ \"
-// and \xHH; any other escaped character stands for itself), or else the
-// text as it stands.
-std::string TomlValueText(std::string_view value);
 
 }  // namespace tarvelo
 

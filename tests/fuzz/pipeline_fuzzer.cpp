@@ -19,9 +19,11 @@
 #include <string>
 #include <string_view>
 
+#include "model/ascii_case.h"
 #include "model/run_error.h"
 #include "platform/parallel.h"
 #include "readers/areas_toml.h"
+#include "readers/control_file_areas.h"
 #include "support/in_memory_run.h"
 #include "support/written_forms.h"
 
@@ -75,6 +77,26 @@ Outcome RunTwice(Runner runner) {
   return outcome;
 }
 
+// The areas of `text` read as an old control file, on one thread and on
+// three, must be the same.
+tarvelo::ReplacedAreaTable ReadOldControlFile(std::string_view text) {
+  tarvelo::ReplacedAreaTable one = tarvelo::ReadControlFileAreas(text, true);
+  tarvelo::SetPhaseThreadsForTesting(1, 3);
+  tarvelo::ReplacedAreaTable three = tarvelo::ReadControlFileAreas(text, true);
+  tarvelo::SetPhaseThreadsForTesting(0, 0);
+  if (one.areaCount != three.areaCount ||
+      one.areas.size() != three.areas.size()) {
+    std::abort();
+  }
+  for (std::size_t i = 0; i < one.areas.size(); ++i) {
+    if (one.areas[i].tagHash != three.areas[i].tagHash ||
+        one.areas[i].at != three.areas[i].at) {
+      std::abort();
+    }
+  }
+  return one;
+}
+
 // What the BBS relies on in a run that ended well.
 void CheckWritten(const tarvelo::InMemoryRunResult& result) {
   if (!result.decidedByLetter) std::abort();
@@ -95,6 +117,15 @@ void CheckWritten(const tarvelo::InMemoryRunResult& result) {
       toml.areas.size() != Count(out, "\r\nMsgarea ")) {
     std::abort();
   }
+  // Read back as the file a later run replaces: every area, with its tag.
+  tarvelo::ReplacedAreaTable written = ReadOldControlFile(out);
+  if (written.areas.size() != toml.areas.size()) std::abort();
+  tarvelo::FormContent control = tarvelo::ReadControlFileForm(out);
+  for (std::size_t i = 0; i < written.areas.size(); ++i) {
+    if (written.areas[i].tagHash != tarvelo::TagHash(control.areas[i].tag)) {
+      std::abort();
+    }
+  }
 }
 
 std::string_view NextPart(std::string_view& rest) {
@@ -110,8 +141,10 @@ std::string_view NextPart(std::string_view& rest) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   std::string_view rest(reinterpret_cast<const char*>(data), size);
-  // The same bytes as a previous areas.toml: any of them may stand there.
+  // The same bytes as a previous areas.toml, and as an old control file:
+  // any of them may stand there.
   tarvelo::ReadKeptAreasToml(rest, {"Lokal"}, {"FIDO.GER"});
+  ReadOldControlFile(rest);
   std::string_view config = NextPart(rest);
   std::string_view areas = NextPart(rest);
   std::string_view tosser = NextPart(rest);

@@ -35,4 +35,27 @@ code=${PIPESTATUS[0]}
 set -e
 usage=$(printf 'Aufruf mit : Tarvelo Pfad+Name_Der_CFG\n' | od -An -c | tr -s ' ')
 [ "$err" = "$usage" ] || { echo "usage line differs: $err"; exit 1; }
+
+# The example set-up for the fork runs as its crontab line runs it, in a
+# scratch tree in place of /var/max.
+examples=$prefix/share/doc/tarvelo/examples
+for f in tarvelo.cfg areas.bbs squish.cfg fork/README fork/tarvelo.cfg \
+         fork/sqafix.cfg fork/squish.cfg fork/crontab; do
+  [ -f "$examples/$f" ] || { echo "not installed: examples/$f"; exit 1; }
+done
+board=$prefix/board
+mkdir -p "$board/etc" "$board/config/areas/msg" "$board/log"
+for f in tarvelo.cfg sqafix.cfg squish.cfg; do
+  sed "s|/var/max|$board|g" "$examples/fork/$f" > "$board/etc/$f"
+done
+line=$(sed -n 's|^30 4 \* \* \*  ||p' "$examples/fork/crontab")
+line=${line//\/var\/max/$board}
+line=${line//tarvelo etc/$prefix\/bin\/tarvelo etc}
+said=$(sh -c "$line")
+[ -z "$said" ] || { echo "the crontab line says: $said"; exit 1; }
+grep -qx 'Written: 5 areas in 2 divisions, 0 skipped, 5 new, 0 gone' \
+  "$board/log/tarvelo.log" ||
+  { echo "the example's log:"; cat "$board/log/tarvelo.log"; exit 1; }
+[ "$(grep -c '^\[\[area\]\]$' "$board/config/areas/msg/areas.toml")" = 5 ] ||
+  { echo "the example's areas.toml:"; cat "$board/config/areas/msg/areas.toml"; exit 1; }
 echo "installed and checked in $prefix"

@@ -25,9 +25,8 @@ want="./usr/bin/tarvelo
 ./usr/bin/tarvelo-os2
 ./usr/share/doc/tarvelo/changelog.gz
 ./usr/share/doc/tarvelo/copyright
-./usr/share/doc/tarvelo/examples/husky/areas
-./usr/share/doc/tarvelo/examples/husky/config
-./usr/share/doc/tarvelo/examples/husky/tarvelo.cfg
+$(cd "$src/examples" && find . -type f | LC_ALL=C sort |
+  sed 's|^\./|./usr/share/doc/tarvelo/examples/|')
 ./usr/share/man/man1/tarvelo-dos.1.gz -> tarvelo.1.gz
 ./usr/share/man/man1/tarvelo-os2.1.gz -> tarvelo.1.gz
 ./usr/share/man/man1/tarvelo.1.gz"

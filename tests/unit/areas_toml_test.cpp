@@ -12,6 +12,7 @@
 #include "readers/areas_toml.h"
 #include "readers/converter_config.h"
 #include "readers/toml_lines.h"
+#include "readers/toml_values.h"
 #include "support/in_memory_run.h"
 #include "support/written_forms.h"
 
@@ -159,9 +160,15 @@ TEST(AreasTomlTest, EveryExpectedCaseFileEndsWithItsControlFile) {
         entry.path().parent_path().filename() != "files") {
       continue;
     }
-    fs::path caseDir = entry.path().parent_path().parent_path().parent_path();
-    // A run that ends with an error leaves the previous file as it was.
-    if (fs::exists(caseDir / "expected" / "exit")) continue;
+    fs::path expectedDir = entry.path().parent_path().parent_path();
+    fs::path caseDir = expectedDir.parent_path();
+    // A run that ends with an error, or refuses to empty the file, leaves
+    // the previous file as it was.
+    if (fs::exists(caseDir / "expected" / "exit") ||
+        (fs::exists(expectedDir / "exit") &&
+         slurp(expectedDir / "exit") != "0\n")) {
+      continue;
+    }
     fs::path input = caseDir / "input";
     std::string configName;
     std::istringstream(slurp(caseDir / "args")) >> configName;
@@ -242,7 +249,7 @@ TEST(ReadKeptAreasTomlTest, StopsAtTheFirstLineOfNoKnownForm) {
       {"[[area]]\nname = \"x\"\nthis is no key\n", 3},
       {"[[area]\n", 1},
       {"[area\n", 1},
-      {"[[area]]\nstyle = [\n  \"Squish\",\n]\n", 3},
+      {"[[area]]\nstyle = [\n  \"Squish\",\n]\n", 2},
       {"[[area]]\n = \"no key\"\n", 2},
       {"a = 1\r\nb\r\n", 2},
   };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace tarvelo {
@@ -35,6 +36,40 @@ TEST(EqualIgnoringCaseTest, PassesOverTheCaseOfAtoZAlone) {
   EXPECT_TRUE(EndsWithIgnoringCase("/bbs/areas.TOML", ".toml"));
   EXPECT_FALSE(EndsWithIgnoringCase("toml", ".toml"));
   EXPECT_FALSE(EndsWithIgnoringCase("areas.tom", ".toml"));
+}
+
+// The tags of a replaced file are compared by their hashes: eight bytes are
+// upper-cased at once exactly as one byte at a time is, for every byte, and
+// texts that differ beyond the case of a to z hash apart.
+TEST(TagHashTest, FoldsTheCaseOfAtoZAloneAndTellsOtherTextsApart) {
+  for (int byte = 0; byte < 256; ++byte) {
+    for (int place = 0; place < 8; ++place) {
+      std::uint64_t word = 0x4142617A5B7B4060ull;  // "`@{[zaBA", mixed
+      auto* bytes = reinterpret_cast<unsigned char*>(&word);
+      bytes[place] = static_cast<unsigned char>(byte);
+      std::uint64_t upper = UpperCaseWord(word);
+      const auto* got = reinterpret_cast<const unsigned char*>(&upper);
+      for (int i = 0; i < 8; ++i) {
+        ASSERT_EQ(got[i], static_cast<unsigned char>(
+                              UpperCaseChar(static_cast<char>(bytes[i]))))
+            << "byte " << byte << " at " << place;
+      }
+    }
+  }
+  EXPECT_EQ(TagHash("fido.ger"), TagHash("FIDO.GER"));
+  EXPECT_EQ(TagHash("a.Very.Long.Tag.Of.Many.Words"),
+            TagHash("A.VERY.LONG.TAG.OF.MANY.WORDS"));
+  const char* apart[] = {"",         "FIDO.GER", "FIDO.GER2",
+                         "FIDO.GEE", "FIDO_GER", "\xe4",
+                         "\xc4",     "12345678", "123456789"};
+  for (const char* a : apart) {
+    for (const char* b : apart) {
+      if (a != b) {
+        EXPECT_NE(TagHash(a), TagHash(b)) << a << " " << b;
+      }
+    }
+  }
+  EXPECT_NE(TagHash(std::string_view("AB\0", 3)), TagHash("AB"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/build_profile.h"
+
 namespace tarvelo {
 namespace {
 
@@ -20,6 +22,31 @@ TEST(FirstCommandWordTest, TakesTheFirstWordOfTheCommandTail) {
                                    "x"}),
             "x");
   EXPECT_EQ(FirstCommandWord(Words{"\xe4.cfg"}), "\xe4.cfg");
+}
+
+// The Unix build takes its options in any order in front of the
+// configuration file; the DOS and OS/2 builds take every word as before.
+TEST(ReadCommandLineTest, TakesForceAndQuietInFrontOfTheConfigurationFile) {
+  using Words = std::vector<std::string>;
+  const bool unixBuild = ThisBuild().unixOptions;
+  CommandLine line = ReadCommandLine(Words{"-q", "--force", "--check", "a"});
+  EXPECT_EQ(line.quiet, unixBuild);
+  EXPECT_EQ(line.force, unixBuild);
+  EXPECT_EQ(line.action, unixBuild ? CommandLine::Action::kCheck
+                                   : CommandLine::Action::kRun);
+  const Words all{"-q", "--force", "--check", "a"};
+  EXPECT_EQ(line.words, unixBuild ? Words{"a"} : all);
+  line = ReadCommandLine(Words{"--quiet", "a", "--force"});
+  EXPECT_EQ(line.quiet, unixBuild);
+  EXPECT_FALSE(line.force);  // behind the configuration file: passed over
+  line = ReadCommandLine(Words{"--", "-q"});
+  EXPECT_FALSE(line.quiet);
+  const Words dashes{"--", "-q"};
+  EXPECT_EQ(line.words, unixBuild ? Words{"-q"} : dashes);
+  if (unixBuild) {
+    EXPECT_EQ(ReadCommandLine(Words{"-Q", "a"}).action,
+              CommandLine::Action::kUnknownOption);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 # Sanitizers reserve far more address space than the limit leaves.
 [ -z "${TARVELO_SANITIZED:-}" ] || exit 77
 # 1,000 included files of 20 areas each, one area of every group in each;
-# the same lines in one file in one/, for verify.sh.
+# the same lines in one file in one/, for verify.sh; and the control file of
+# the night before with the same areas, so that none of them is new.
 mkdir inc one
 awk 'BEGIN {
   for (f = 1; f <= 1000; f++) {
@@ -9,6 +10,7 @@ awk 'BEGIN {
     for (i = 0; i < 20; i++) {
       tag = sprintf("AREA.%04d.%02d", f, i)
       printf "ECHOAREA %s %c \"Area %d of file %d\"\r\n", tag, 65 + i, i, f > "areas.bbs"
+      printf "Msgarea %c\r\n        Tag       %s\r\n", 65 + i, tag > "msgarea.ctl"
       line = sprintf("EchoArea %s /msg/f%04d/a%02d -$\r\n", tag, f, i)
       printf "%s", line > sprintf("inc/f%04d.cfg", f)
       printf "%s", line > "one/squish.cfg"

@@ -14,4 +14,9 @@ awk 'BEGIN {
     printf "EchoArea AREA.%06d D:\\MSG\\A%06d -$\r\n", i, i > "squish.cfg"
   }
 }'
-printf 'The previous control file\r\n' > msgarea.ctl
+# The previous control file holds the same areas, as after the night before.
+awk 'BEGIN {
+  for (i = 1; i <= 24000; i++) {
+    printf "Msgarea X%05d\r\n        Tag       AREA.%06d\r\nEnd Msgarea\r\n", i, i > "msgarea.ctl"
+  }
+}'

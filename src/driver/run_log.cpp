@@ -1,0 +1,88 @@
+#include "driver/run_log.h"
+
+#include <vector>
+
+#include "driver/skip_report.h"
+#include "platform/build_profile.h"
+#include "platform/console.h"
+
+namespace tarvelo {
+namespace {
+
+bool quietConsole = false;
+
+// Writes the lines `lineOf` gives for the items [0, count), a block at a time:
+// a first run of a large board lists every area as new.
+template <typename LineOf>
+void WriteProgressLines(std::size_t count, LineOf&& lineOf) {
+  if (quietConsole) return;
+  constexpr std::size_t kBlock = 4096;
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < count; ++i) {
+    lines.push_back(lineOf(i));
+    if (lines.size() == kBlock) {
+      WriteConsoleLines(lines);
+      lines.clear();
+    }
+  }
+  WriteConsoleLines(lines);
+}
+
+std::string Count(std::size_t n) { return std::to_string(n); }
+
+}  // namespace
+
+void SetQuietConsole(bool quiet) { quietConsole = quiet; }
+
+void WriteProgressConsoleLine(std::string_view text) {
+  if (!quietConsole) WriteConsoleLine(text);
+}
+
+void WriteSkippedLines(const WrittenFile& file) {
+  // A letter without group is a warning, which --quiet keeps.
+  for (const LetterWithoutGroup& letter : file.lettersWithoutGroup) {
+    WriteConsoleLine(LetterWithoutGroupLine(letter));
+  }
+  const bool withReasons = ThisBuild().tellsSkipReasons;
+  WriteProgressLines(file.skipped.size(), [&](std::size_t i) {
+    return SkippedAreaLine(file.skipped[i], withReasons);
+  });
+}
+
+void WriteChangeLines(const FileChange& change) {
+  WriteProgressLines(change.newAreas.size(), [&](std::size_t i) {
+    const NewAreaRecord& area = change.newAreas[i];
+    return "New: " + std::string(area.tag) + " as " + std::string(area.name);
+  });
+  WriteProgressLines(change.goneAreas.size(), [&](std::size_t i) {
+    const ReplacedAreaTexts& area = change.goneAreas[i];
+    return "Gone: " + area.tag + " (was " + area.name + ")";
+  });
+}
+
+std::string SummaryLine(const WrittenFile& file, const KeptTables& kept,
+                        const FileChange& change, bool checkOnly) {
+  return std::string(checkOnly ? "Checked: " : "Written: ") +
+         Count(change.areaCount) + " areas in " +
+         Count(file.divisions.size() + kept.divisionKeys.size()) +
+         " divisions, " + Count(file.skipped.size()) + " skipped, " +
+         Count(change.newAreas.size()) + " new, " +
+         Count(change.goneAreas.size()) + " gone";
+}
+
+std::string EmptiedFileRefusal(std::string_view path,
+                               const FileChange& change) {
+  return std::string(path) + ": the new file would hold " +
+         Count(change.areaCount) + " of its " +
+         Count(change.replacedAreaCount) +
+         " areas; it is left as it was (--force writes it)";
+}
+
+std::string EmptiedFileWarning(std::string_view path,
+                               const FileChange& change) {
+  return "Warning: " + std::string(path) + ": the new file holds " +
+         Count(change.areaCount) + " of the " +
+         Count(change.replacedAreaCount) + " areas it held";
+}
+
+}  // namespace tarvelo

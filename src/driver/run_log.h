@@ -1,0 +1,52 @@
+#ifndef TARVELO_DRIVER_RUN_LOG_H_
+#define TARVELO_DRIVER_RUN_LOG_H_
+
+// The console as the log of a run: beside its warnings and errors, which are
+// always written, the lines that tell how it goes (the progress lines, the
+// skipped areas, and in the Unix build the areas that are new or gone), which
+// --quiet leaves out. The Unix build ends a run that writes (or checks) its
+// file with one line of counts, which scripts look for:
+//   Written: <n> areas in <d> divisions, <s> skipped, <a> new, <g> gone
+// (with --check: "Checked: ..."), where areas and divisions are those of
+// the new file, the sysop's kept ones of an areas.toml included.
+
+#include <string>
+#include <string_view>
+
+#include "model/kept_tables.h"
+#include "output/file_change.h"
+#include "output/written_file.h"
+
+namespace tarvelo {
+
+// With `quiet`, the lines that tell how the run goes are left out.
+void SetQuietConsole(bool quiet);
+
+// Writes a console line that tells how the run goes, unless it is quiet.
+void WriteProgressConsoleLine(std::string_view text);
+
+// Writes the warning of every letter without a group, then the line of
+// every area the file leaves out ("<tag> Skipped !", with its reason where
+// the build tells reasons).
+void WriteSkippedLines(const WrittenFile& file);
+
+// Writes "New: <tag> as <name>" for every new area and then
+// "Gone: <tag> (was <name>)" for every area gone.
+void WriteChangeLines(const FileChange& change);
+
+// The last line, "Written: ..." or with `checkOnly` "Checked: ...".
+std::string SummaryLine(const WrittenFile& file, const KeptTables& kept,
+                        const FileChange& change, bool checkOnly);
+
+// The line of a file that is left as it was because the new one would hold
+// fewer than half its areas: "<path>: the new file would hold <n> of its <m>
+// areas; it is left as it was (--force writes it)".
+std::string EmptiedFileRefusal(std::string_view path, const FileChange& change);
+
+// The warning of a file that was written anyway: "Warning: <path>: the new
+// file holds <n> of the <m> areas it held".
+std::string EmptiedFileWarning(std::string_view path, const FileChange& change);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_DRIVER_RUN_LOG_H_

@@ -1,0 +1,48 @@
+#ifndef TARVELO_READERS_CONTROL_FILE_AREAS_H_
+#define TARVELO_READERS_CONTROL_FILE_AREAS_H_
+
+// The message areas of a control file as the BBS's compiler finds them, for
+// what a new control file changes against the one it replaces. Each line
+// whose first word is "Msgarea" begins an area, named by its second word;
+// a "Tag" line gives the area begun last its tag (the last such line
+// counts), as the compiler takes a Tag line only inside an area. Keywords are
+// read in any case, words are separated by blanks and tabs, a line ends at
+// its LF (a CR before it is no part of it), and a Ctrl-Z ends the text. Any
+// other line says nothing of the areas, so any text can be read: one
+// without a "Msgarea" line holds none.
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+#include "model/replaced_areas.h"
+
+namespace tarvelo {
+
+// Reads up to `room` bytes of the file from `offset` on into `into`;
+// returns fewer only at the file's end. Called on several threads at once.
+using ReadTextAt = std::function<std::size_t(std::size_t offset, char* into,
+                                             std::size_t room)>;
+
+// Reads the areas of the control file of `size` bytes that `readAt` reads:
+// counts them, and lists them (the hash of each tag, and where each area
+// begins) when `listAreas`. A large file is read in pieces on worker
+// threads, each a stretch at a time, so that a file of any size costs
+// little memory.
+ReplacedAreaTable ReadControlFileAreas(std::size_t size,
+                                       const ReadTextAt& readAt,
+                                       bool listAreas);
+
+// The same for a control file held in memory.
+ReplacedAreaTable ReadControlFileAreas(std::string_view text, bool listAreas);
+
+// The tag and name of the area that begins at `at` (a place that
+// ReadControlFileAreas gave) in the control file that `readAt` reads, or in
+// `text`.
+ReplacedAreaTexts ControlFileAreaTexts(const ReadTextAt& readAt,
+                                       std::size_t at);
+ReplacedAreaTexts ControlFileAreaTexts(std::string_view text, std::size_t at);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_READERS_CONTROL_FILE_AREAS_H_

@@ -1,0 +1,241 @@
+// The areas of the file a new one replaces, and what the new one changes:
+// the control file's reader (also in pieces on threads), the comparison by
+// tag, and the guard's rule.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/ascii_case.h"
+#include "output/file_change.h"
+#include "platform/parallel.h"
+#include "readers/control_file_areas.h"
+
+namespace tarvelo {
+namespace {
+
+// The tag and name of every area that `text` holds, as "TAG NAME" lines.
+std::vector<std::string> ListAreas(std::string_view text) {
+  ReplacedAreaTable table = ReadControlFileAreas(text, true);
+  EXPECT_EQ(table.areas.size(), table.areaCount);
+  EXPECT_EQ(ReadControlFileAreas(text, false).areaCount, table.areaCount);
+  std::vector<std::string> areas;
+  for (const ReplacedAreaRecord& area : table.areas) {
+    ReplacedAreaTexts texts = ControlFileAreaTexts(text, area.at);
+    EXPECT_EQ(area.tagHash, TagHash(texts.tag)) << texts.tag;
+    areas.push_back(texts.tag + " " + texts.name);
+  }
+  return areas;
+}
+
+using Areas = std::vector<std::string>;
+
+TEST(ReadControlFileAreasTest, FindsTheMsgareaBlocksAsTheCompilerDoes) {
+  struct Case {
+    std::string text;
+    Areas areas;
+  } cases[] = {
+      {"", {}},
+      {"no areas at all\n", {}},
+      {"% This list was created by TARVELO 0.7a\r\n\r\nMsgDivisionBegin A N "
+       ". A\r\n\r\nMsgarea F01\r\n        ACS       Normal\r\n        Tag    "
+       "   FIDO.GER\r\n        Style     Squish Echo Pub \r\nEnd Msgarea\r\n"
+       "\r\nMsgarea F02\r\n        Tag       FIDO.SYSOP\r\nEnd Msgarea\r\n"
+       "\r\nMsgDivisionEnd\r\n",
+       {"FIDO.GER F01", "FIDO.SYSOP F02"}},
+      // Keywords in any case, after blanks and tabs; LF alone.
+      {"MSGAREA a\n\tTAG x.one\nEND MSGAREA\n msgarea\tb\n tag\tx.two\n"
+       "MsgArea c\n\t Tag \t x.three \nEnd MsgArea",
+       {"x.one a", "x.two b", "x.three c"}},
+      // Neither comments, longer words nor words inside a line count.
+      {"% Msgarea X\n;Msgarea Y\nMsgareas Z\nEnd Msgarea\nMsgarea_1 W\n"
+       "Msgarea A Tag B\nTagline C\n  x Tag D\n",
+       {" A"}},
+      // No name, no tag, or two Tag lines (the last counts); a Tag line
+      // before the first area says nothing.
+      {"Tag early\nMsgarea\nMsgarea N\nTag one\nTag two\nMsgarea\r\nTag\r\n",
+       {" ", "two N", " "}},
+      // A Ctrl-Z ends the text; a file may begin with what spells "sgarea".
+      {"sgarea x\nMsgarea A\n\x1aMsgarea B\nTag t\n", {" A"}},
+      {"Msgarea A\nTag one\x1a two\n", {"one A"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ListAreas(c.text), c.areas) << c.text;
+  }
+}
+
+// Read in pieces on threads, and each piece a stretch at a time, a large file
+// gives what one thread gives, also where a piece or a stretch begins
+// between an area's Msgarea and Tag lines, or inside a line longer than a
+// stretch.
+TEST(ReadControlFileAreasTest, PiecesOnThreadsGiveWhatOneThreadGives) {
+  std::mt19937 random(7);
+  std::string text;
+  for (int i = 0; i < 40000; ++i) {
+    const char* end = random() % 3 ? "\r\n" : "\n";
+    text += "Msgarea A" + std::to_string(i) + end;
+    for (unsigned blank = random() % 4; blank > 0; --blank) text += end;
+    if (random() % 10) {
+      text += "        Tag       T" + std::to_string(random() % 50000) + end;
+    }
+    text += std::string("End Msgarea") + end + end;
+    // A line longer than what is read at a time.
+    if (i == 20000) text += "% " + std::string(300000, 'x') + " Tag X\n";
+  }
+  text += "Msgarea Z\nTag LAST\n";
+  const ReplacedAreaTable one = ReadControlFileAreas(text, true);
+  for (bool listed : {true, false}) {
+    SetPhaseThreadsForTesting(1, 4);
+    const ReplacedAreaTable four = ReadControlFileAreas(text, listed);
+    SetPhaseThreadsForTesting(0, 0);
+    EXPECT_EQ(four.areaCount, 40001u);
+    if (!listed) continue;
+    ASSERT_EQ(four.areas.size(), one.areas.size());
+    for (std::size_t i = 0; i < one.areas.size(); ++i) {
+      EXPECT_EQ(four.areas[i].tagHash, one.areas[i].tagHash) << i;
+      EXPECT_EQ(four.areas[i].at, one.areas[i].at) << i;
+    }
+  }
+  // Each area as the plain reading of its lines finds it.
+  for (const ReplacedAreaRecord& area : one.areas) {
+    ASSERT_EQ(area.tagHash, TagHash(ControlFileAreaTexts(text, area.at).tag))
+        << area.at;
+  }
+  EXPECT_EQ(ControlFileAreaTexts(text, one.areas.back().at).tag, "LAST");
+}
+
+// A written file of areas with the tags `tags`, named N1, N2, ...; the
+// records live in `records`.
+WrittenFile WrittenWith(const std::vector<std::string>& tags,
+                        std::vector<AreaRecord>& records,
+                        std::vector<std::string>& names) {
+  records.resize(tags.size());
+  names.resize(tags.size());
+  WrittenFile file;
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    names[i] = "N" + std::to_string(i + 1);
+    records[i].tag = tags[i];
+    records[i].name = names[i];
+    file.areas.push_back(&records[i]);
+  }
+  return file;
+}
+
+// The control file that lists `tags`, named O1, O2, ...
+std::string ControlFileWith(const std::vector<std::string>& tags) {
+  std::string text;
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    text += "Msgarea O" + std::to_string(i + 1) + "\r\n        Tag       " +
+            tags[i] + "\r\nEnd Msgarea\r\n";
+  }
+  return text;
+}
+
+std::vector<std::string> ChangeLines(const FileChange& change) {
+  std::vector<std::string> lines;
+  for (const NewAreaRecord& area : change.newAreas) {
+    lines.push_back("new " + std::string(area.tag) + " " +
+                    std::string(area.name));
+  }
+  for (const ReplacedAreaTexts& area : change.goneAreas) {
+    lines.push_back("gone " + area.tag + " " + area.name);
+  }
+  return lines;
+}
+
+TEST(CompareWithReplacedTest, ListsTheAreasWhoseTagsComeAndGo) {
+  using Tags = std::vector<std::string>;
+  struct Case {
+    const char* label;
+    Tags old, fresh;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"the same night", {"A", "B", "C"}, {"A", "B", "C"}, {}},
+      {"renumbered, in another case", {"A", "B"}, {"b", "a"}, {}},
+      {"one new in the middle", {"A", "C"}, {"A", "B", "C"}, {"new B N2"}},
+      {"one gone, one new",
+       {"A", "B", "C"},
+       {"A", "X", "C"},
+       {"new X N2", "gone B O2"}},
+      {"the first night", {}, {"A", "B"}, {"new A N1", "new B N2"}},
+      {"all gone", {"A", "B"}, {}, {"gone A O1", "gone B O2"}},
+      {"a tag twice in the old file", {"A", "B", "A"}, {"B", "A"}, {}},
+      {"a tag twice in the new one",
+       {"B"},
+       {"A", "B", "A"},
+       {"new A N1", "new A N3"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<AreaRecord> records;
+    std::vector<std::string> names;
+    const WrittenFile file = WrittenWith(c.fresh, records, names);
+    const std::string old = ControlFileWith(c.old);
+    const ReplacedAreaTable replaced = ReadControlFileAreas(old, true);
+    const FileChange change = CompareWithReplaced(
+        file, {}, replaced,
+        [&](std::size_t at) { return ControlFileAreaTexts(old, at); });
+    EXPECT_EQ(change.areaCount, c.fresh.size()) << c.label;
+    EXPECT_EQ(change.replacedAreaCount, c.old.size()) << c.label;
+    EXPECT_EQ(ChangeLines(change), c.lines) << c.label;
+
+    // The DOS and OS/2 builds only count.
+    const ReplacedAreaTable counted = ReadControlFileAreas(old, false);
+    const FileChange counts = CompareWithReplaced(file, {}, counted, {});
+    EXPECT_EQ(counts.replacedAreaCount, c.old.size()) << c.label;
+    EXPECT_TRUE(counts.newAreas.empty() && counts.goneAreas.empty());
+  }
+}
+
+// The sysop's kept areas of an areas.toml stand in both files: they count
+// in the new one, and are never new.
+TEST(CompareWithReplacedTest, CountsTheKeptAreasOfAnAreasToml) {
+  std::vector<AreaRecord> records;
+  std::vector<std::string> names;
+  const std::vector<std::string> tags = {"FIDO.GER", "NEW"};
+  const WrittenFile file = WrittenWith(tags, records, names);
+  KeptTables kept;
+  kept.areas.push_back({"HAUS.CHAT", "Haus", "/msg/chat"});
+  ReplacedAreaTable replaced;
+  replaced.listed = true;
+  for (const char* tag : {"HAUS.CHAT", "fido.ger", "OLD"}) {
+    replaced.areas.push_back({TagHash(tag), replaced.areaCount++});
+  }
+  const FileChange change =
+      CompareWithReplaced(file, kept, replaced, [](std::size_t at) {
+        return ReplacedAreaTexts{"T" + std::to_string(at), "?"};
+      });
+  EXPECT_EQ(change.areaCount, 3u);
+  EXPECT_EQ(ChangeLines(change),
+            (std::vector<std::string>{"new NEW N2", "gone T2 ?"}));
+}
+
+TEST(EmptiesReplacedFileTest, RefusesFewerThanHalfOfTheOldAreas) {
+  struct Case {
+    std::size_t fresh, old;
+    bool empties;
+  } cases[] = {
+      {0, 0, false},
+      {5, 0, false},
+      {0, 1, true},
+      {1, 2, false},
+      {1, 3, true},
+      {2, 3, false},
+      {4, 10, true},
+      {5, 10, false},
+      {10, 5, false},
+      {499999, 1000000, true},
+      {500000, 1000000, false},
+  };
+  for (const Case& c : cases) {
+    FileChange change;
+    change.areaCount = c.fresh;
+    change.replacedAreaCount = c.old;
+    EXPECT_EQ(EmptiesReplacedFile(change), c.empties)
+        << c.fresh << " of " << c.old;
+  }
+}
+
+}  // namespace
+}  // namespace tarvelo
