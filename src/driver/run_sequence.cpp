@@ -152,8 +152,8 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
     WriteChangeLines(change);
     WriteConsoleLine(SummaryLine(written, kept, change, checkOnly));
   }
-  const bool warned = refused || !warnings.empty() ||
-                      !written.lettersWithoutGroup.empty();
+  const bool warned =
+      refused || !warnings.empty() || !written.lettersWithoutGroup.empty();
   return checkOnly && warned ? kCheckWarned : 0;
 }
 
