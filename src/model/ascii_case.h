@@ -7,6 +7,7 @@
 // they pass over it for these letters and no others: every byte above 127
 // stays as it is. Every comparison that ignores case goes through here.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -26,21 +27,6 @@ inline std::string UpperCaseText(std::string_view text) {
   return upper;
 }
 
-// Whether `a` and `b` differ at most in the case of their letters a to z.
-inline bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperCaseChar(a[i]) != UpperCaseChar(b[i])) return false;
-  }
-  return true;
-}
-
-// Whether `text` ends in `end`, ignoring case as EqualIgnoringCase does.
-inline bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() &&
-         EqualIgnoringCase(text.substr(text.size() - end.size()), end);
-}
-
 // `word` (eight bytes of a text) with its letters a to z made A to Z, all
 // eight at once.
 inline std::uint64_t UpperCaseWord(std::uint64_t word) {
@@ -51,6 +37,37 @@ inline std::uint64_t UpperCaseWord(std::uint64_t word) {
   std::uint64_t pastZ = low7 + kOnes * (0x80 - 'z' - 1);  // high bit: > 'z'
   std::uint64_t letters = fromA & ~pastZ & ~word & kHighs;
   return word ^ (letters >> 2);
+}
+
+// Whether `a` and `b` differ at most in the case of their letters a to z:
+// eight bytes at a time, as the words of a million tosser lines are held to
+// keywords and tags; the last ones of a text of eight bytes or more as the
+// last eight.
+inline bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  auto sameWord = [&](std::size_t at) {
+    std::uint64_t x;
+    std::uint64_t y;
+    std::memcpy(&x, a.data() + at, 8);
+    std::memcpy(&y, b.data() + at, 8);
+    return UpperCaseWord(x) == UpperCaseWord(y);
+  };
+  std::size_t at = 0;
+  for (; at + 8 <= a.size(); at += 8) {
+    if (!sameWord(at)) return false;
+  }
+  if (at == a.size()) return true;
+  if (a.size() >= 8) return sameWord(a.size() - 8);
+  for (; at < a.size(); ++at) {
+    if (UpperCaseChar(a[at]) != UpperCaseChar(b[at])) return false;
+  }
+  return true;
+}
+
+// Whether `text` ends in `end`, ignoring case as EqualIgnoringCase does.
+inline bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() &&
+         EqualIgnoringCase(text.substr(text.size() - end.size()), end);
 }
 
 // A hash of `text` that is the same for texts that differ only in the case
@@ -69,10 +86,19 @@ inline std::uint64_t TagHash(std::string_view text) {
     std::memcpy(&word, text.data() + at, 8);
     hash = mix(hash, word);
   }
-  // The last bytes, as many as are left, in place of a copy of unknown size.
+  // The last bytes, as many as are left, in place of a copy of unknown size:
+  // in a text of eight bytes or more, the last eight moved down.
+  const std::size_t left = text.size() - at;
   std::uint64_t word = 0;
-  for (std::size_t i = 0; at + i < text.size(); ++i) {
-    word |= std::uint64_t{static_cast<unsigned char>(text[at + i])} << (8 * i);
+  if (left != 0 && text.size() >= 8 &&
+      std::endian::native == std::endian::little) {
+    std::memcpy(&word, text.data() + text.size() - 8, 8);
+    word >>= 8 * (8 - left);
+  } else {
+    for (std::size_t i = 0; i < left; ++i) {
+      word |= std::uint64_t{static_cast<unsigned char>(text[at + i])}
+              << (8 * i);
+    }
   }
   return mix(hash, word);
 }

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tarvelo {
 
 // Whether any of the eight bytes of `word` is `byte`.
@@ -47,6 +51,30 @@ inline const char* FindEitherByte(const char* from, const char* end, char a,
   }
   while (at < end && *at != a && *at != b) ++at;
   return at;
+}
+
+// Calls `hit(at)` for every `at` in [0, size) where `text` holds `byte`, in
+// order: sixteen bytes at a time, for the many lines of a large file.
+template <typename Hit>
+inline void ForEachByte(const char* text, std::size_t size, char byte,
+                        Hit&& hit) {
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(byte);
+  for (; at + 16 <= size; at += 16) {
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    auto hits =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
+    while (hits != 0) {
+      hit(at + static_cast<std::size_t>(__builtin_ctz(hits)));
+      hits &= hits - 1;
+    }
+  }
+#endif
+  for (; at < size; ++at) {
+    if (text[at] == byte) hit(at);
+  }
 }
 
 }  // namespace tarvelo

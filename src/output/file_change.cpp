@@ -22,7 +22,23 @@ struct NewFileAreas {
                                  : file.areas[i - kept.areas.size()]->tag;
   }
   std::uint64_t TagHashAt(std::size_t i) const { return TagHash(Tag(i)); }
+  // Asks the memory ahead for the record and the tag of area `i`: the areas
+  // stand in the new file's order, far from where they were read.
+  void Prefetch(std::size_t i, int stage) const {
+    if (i < kept.areas.size() || i >= Count()) return;
+    const AreaRecord* const* entry = &file.areas[i - kept.areas.size()];
+    if (stage == 0) {
+      __builtin_prefetch(*entry);
+    } else {
+      __builtin_prefetch((*entry)->tag.data());
+    }
+  }
 };
+
+// How far ahead of its look-up an area's record, and then its tag, is asked
+// for.
+constexpr std::size_t kRecordAhead = 16;
+constexpr std::size_t kTagAhead = 8;
 
 // The first place below `count` where the tags of the two files differ, or
 // count: on worker threads for a large board, where it is most of the work.
@@ -33,6 +49,8 @@ std::size_t FirstDifference(const NewFileAreas& fresh,
   ForEachRange(count, PhaseThreads(count * 100),
                [&](std::size_t from, std::size_t end) {
                  for (std::size_t i = from; i < end && i < first.load(); ++i) {
+                   fresh.Prefetch(i + kRecordAhead, 0);
+                   fresh.Prefetch(i + kTagAhead, 1);
                    if (fresh.TagHashAt(i) != old[i].tagHash) {
                      std::size_t seen = first.load();
                      while (i < seen && !first.compare_exchange_weak(seen, i)) {

@@ -1,7 +1,7 @@
 #include "readers/control_file_areas.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/ascii_case.h"
+#include "model/byte_scan.h"
 #include "platform/parallel.h"
 
 namespace tarvelo {
@@ -18,15 +19,24 @@ namespace {
 bool IsWordBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool EndsWord(char c) { return IsWordBlank(c) || c == '\n' || c == '\x1a'; }
 
-// The word of [at, end) that starts at or after `at`. Every byte that ends
-// a word is at most a blank: the others are passed over at one test each.
+// What a byte is to the words of a line: 1 a blank between words, 2 the end
+// of the line (or of the text), 0 a part of a word.
+constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
+  std::array<std::uint8_t, 256> kinds{};
+  kinds[' '] = kinds['\t'] = kinds['\r'] = 1;
+  kinds['\n'] = kinds['\x1a'] = 2;
+  return kinds;
+}();
+
+std::uint8_t KindOf(char c) {
+  return kByteKinds[static_cast<unsigned char>(c)];
+}
+
+// The word of [at, end) that starts at or after `at`.
 std::string_view NextWord(const char* at, const char* end) {
-  while (at < end && IsWordBlank(*at)) ++at;
+  while (at < end && KindOf(*at) == 1) ++at;
   const char* start = at;
-  while (at < end &&
-         (static_cast<unsigned char>(*at) > ' ' || !EndsWord(*at))) {
-    ++at;
-  }
+  while (at < end && KindOf(*at) == 0) ++at;
   return {start, static_cast<std::size_t>(at - start)};
 }
 
@@ -47,83 +57,75 @@ constexpr std::size_t kStretch = std::size_t{1} << 16;
 // How far from its Msgarea line an area's Tag line is looked for again.
 constexpr std::size_t kAreaWindow = std::size_t{1} << 16;
 
-typedef char Bytes16 __attribute__((vector_size(16)));
-
-// Calls `hit(at)` for every g or G in [from, to) of `text`, in order: the
-// third letter of both "Msgarea" and "Tag", sixteen bytes at a time, for
-// the few of them that a control file holds.
-template <typename Hit>
-void ForEachLetterG(const char* text, std::size_t from, std::size_t to,
-                    Hit&& hit) {
-  const Bytes16 caseBit = {32, 32, 32, 32, 32, 32, 32, 32,
-                           32, 32, 32, 32, 32, 32, 32, 32};
-  const Bytes16 g = {'g', 'g', 'g', 'g', 'g', 'g', 'g', 'g',
-                     'g', 'g', 'g', 'g', 'g', 'g', 'g', 'g'};
-  std::size_t at = from;
-  for (; at + 16 <= to; at += 16) {
-    Bytes16 bytes;
-    std::memcpy(&bytes, text + at, 16);
-    Bytes16 hits = (bytes | caseBit) == g;
-    std::uint64_t halves[2];
-    std::memcpy(halves, &hits, 16);
-    if ((halves[0] | halves[1]) == 0) continue;
-    for (std::size_t half = 0; half < 2; ++half) {
-      if constexpr (std::endian::native == std::endian::little) {
-        // Each hit sets all bits of its byte: the lowest set bit tells it.
-        for (std::uint64_t bits = halves[half]; bits != 0;) {
-          auto byte = static_cast<std::size_t>(std::countr_zero(bits)) / 8;
-          bits &= ~(std::uint64_t{0xFF} << (byte * 8));
-          hit(at + half * 8 + byte);
-        }
-      } else {
-        for (std::size_t i = half * 8; i < half * 8 + 8; ++i) {
-          if (hits[i]) hit(at + i);
-        }
-      }
-    }
-  }
-  for (; at < to; ++at) {
-    if ((text[at] | 32) == 'g') hit(at);
-  }
-}
-
-// Whether the word at `start` of `text`, which begins with a line, is the
-// first of its line.
-bool BeginsLine(const char* text, std::size_t start) {
-  while (start > 0 && IsWordBlank(text[start - 1])) --start;
-  return start == 0 || text[start - 1] == '\n';
-}
-
-// Takes the keyword whose third letter is the g at `g` of `text` (which
-// begins with a line and holds `size` bytes, from the file's byte `base`
-// on), if it begins its line: "Msgarea <name>", or with `listAreas`
-// "Tag <tag>".
-void ReadKeyword(const char* text, std::size_t size, std::size_t base,
-                 std::size_t g, bool listAreas, ControlFilePiece& piece) {
-  if (g < 2) return;
-  const char first = static_cast<char>(text[g - 2] | 32);
-  const char second = static_cast<char>(text[g - 1] | 32);
-  const bool msgarea = first == 'm' && second == 's';
-  if (!msgarea && !(listAreas && first == 't' && second == 'a')) return;
-  const std::size_t start = g - 2;
-  const std::size_t end = start + (msgarea ? 7 : 3);
-  if (end > size || (end < size && !EndsWord(text[end])) ||
-      (msgarea &&
-       !EqualIgnoringCase(std::string_view(text + start, 7), "MSGAREA")) ||
-      !BeginsLine(text, start)) {
+// Takes the line [line, lineEnd) of `text` (which holds `size` bytes, from
+// the file's byte `base` on) when its first word is "Msgarea", or with
+// `listAreas` "Tag": most lines of a control file begin otherwise, and are
+// passed over at their first letter.
+void ReadLine(const char* text, std::size_t size, std::size_t base,
+              const char* line, const char* lineEnd, bool listAreas,
+              ControlFilePiece& piece) {
+  // Our own area lines stand behind eight blanks.
+  if (lineEnd - line >= 8 && std::memcmp(line, "        ", 8) == 0) line += 8;
+  while (line < lineEnd && IsWordBlank(*line)) ++line;
+  if (line == lineEnd) return;
+  const char first = static_cast<char>(*line | 32);
+  const bool msgarea = first == 'm';
+  if (!msgarea && !(listAreas && first == 't')) return;
+  const std::size_t length = msgarea ? 7 : 3;
+  const char* end = line + length;
+  if (end > lineEnd || (end < lineEnd && !EndsWord(*end)) ||
+      !EqualIgnoringCase(std::string_view(line, length),
+                         msgarea ? "MSGAREA" : "TAG")) {
     return;
   }
   if (msgarea) {
     ++piece.areaCount;
-    if (listAreas) piece.areas.push_back({TagHash({}), base + start});
+    if (listAreas) {
+      piece.areas.push_back(
+          {TagHash({}), base + static_cast<std::size_t>(line - text)});
+    }
     return;
   }
-  std::uint64_t tag = TagHash(NextWord(text + end, text + size));
+  std::uint64_t tag = TagHash(NextWord(end, text + size));
   if (piece.areas.empty()) {
     piece.leadingTag = tag;
   } else {
     piece.areas.back().tagHash = tag;
   }
+}
+
+// Whether a line whose first byte is `c` (or, behind our own eight blanks,
+// its ninth) may be one that ReadLine takes.
+bool MayBeKeywordLine(char c, bool listAreas) {
+  if (IsWordBlank(c)) return true;
+  c = static_cast<char>(c | 32);
+  return c == 'm' || (listAreas && c == 't');
+}
+
+// Reads each line of [0, limit) of `bytes`, the file's bytes from `base`.
+// Most lines begin with another letter than the two keywords' and are passed
+// over at their first byte, or at the ninth behind our own eight blanks.
+void ReadLines(const char* bytes, std::size_t limit, std::size_t base,
+               bool listAreas, ControlFilePiece& piece) {
+  static constexpr char kEightBlanks[] = "        ";
+  std::size_t line = 0;
+  auto take = [&](std::size_t lineEnd) {
+    if (line < lineEnd) {
+      const char* first = bytes + line;
+      char c = *first;
+      if (lineEnd - line > 8 && std::memcmp(first, kEightBlanks, 8) == 0) {
+        c = first[8];
+      }
+      if (MayBeKeywordLine(c, listAreas)) {
+        ReadLine(bytes, limit, base, first, bytes + lineEnd, listAreas, piece);
+      }
+    }
+  };
+  ForEachByte(bytes, limit, '\n', [&](std::size_t lf) {
+    take(lf);
+    line = lf + 1;
+  });
+  take(limit);
 }
 
 // The start of the first line that begins after `at` (behind the first LF
@@ -183,9 +185,7 @@ void ReadPiece(const ReadTextAt& readAt, std::size_t size, std::size_t from,
         longLine = true;
       }
     }
-    ForEachLetterG(bytes, 0, limit, [&](std::size_t g) {
-      ReadKeyword(bytes, limit, pos, g, listAreas, piece);
-    });
+    ReadLines(bytes, limit, pos, listAreas, piece);
     if (last) return;
     pos = longLine ? LineStartAfter(readAt, size, pos + limit - 1, bytes)
                    : pos + limit;
