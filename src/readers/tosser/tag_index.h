@@ -44,19 +44,6 @@ TagIndex IndexTags(const std::vector<AreaRecord*>& areas, std::size_t threads);
 // be a tag, so they are written here, where the readers' loops can take
 // them in.
 
-// Eight bytes of a text with a to z made A to Z, all at once: bit 7 of
-// each byte of `fromA` and `pastZ` tells whether the byte's low seven bits
-// reach "a" and pass "z" (no sum carries into the next byte).
-inline std::uint64_t UpperCaseBytes(std::uint64_t bytes) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-  std::uint64_t low = bytes & ~kHigh;
-  std::uint64_t fromA = low + (0x80 - 'a') * kOnes;
-  std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kOnes;
-  std::uint64_t lower = fromA & ~pastZ & ~bytes & kHigh;
-  return bytes ^ (lower >> 2);
-}
-
 // A hash of a tag in any case that takes its bytes eight at a time; tags
 // often differ in their last characters only, so every bit is mixed into
 // the low ones that pick the slot.
@@ -68,7 +55,7 @@ inline std::uint64_t HashTag(std::string_view text) {
   while (left >= 8) {
     std::uint64_t word;
     std::memcpy(&word, at, 8);
-    word = UpperCaseBytes(word);
+    word = UpperCaseWord(word);
     hash = (hash ^ word) * kMultiplier;
     hash ^= hash >> 29;
     at += 8;
@@ -77,7 +64,7 @@ inline std::uint64_t HashTag(std::string_view text) {
   if (left > 0) {
     std::uint64_t word = 0;
     std::memcpy(&word, at, left);
-    word = UpperCaseBytes(word);
+    word = UpperCaseWord(word);
     hash = (hash ^ word) * kMultiplier;
   }
   hash ^= hash >> 33;
