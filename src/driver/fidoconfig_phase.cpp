@@ -7,8 +7,9 @@
 namespace tarvelo {
 
 FidoConfigReading ReadFidoConfigPhase(const std::string& configPath,
-                                      RunState& run) {
+                                      RunState& run, bool& warned) {
   const RunSettings& settings = run.settings;
+  warned = false;
   std::string unread;
   if (!settings.areaListPath.empty()) unread = "SQAVERWPATH";
   if (!settings.squishConfigPath.empty()) {
@@ -20,6 +21,7 @@ FidoConfigReading ReadFidoConfigPhase(const std::string& configPath,
     WriteConsoleLine("Warning: " + configPath +
                      ": FIDOCONFIG names the areas, so " + unread +
                      " not read");
+    warned = true;
   }
   const BuildProfile& build = ThisBuild();
   FidoConfigSystem system{build.fidoconfigOs, build.fidoconfigPathDelimiter,
@@ -27,7 +29,10 @@ FidoConfigReading ReadFidoConfigPhase(const std::string& configPath,
   FidoConfigReading reading =
       ReadFidoConfig(settings.fidoConfigPath, TosserFilesOnDisk(), system, run);
   std::string jam = JamAreasWarning(reading.jamAreas);
-  if (!jam.empty()) WriteConsoleLine("Warning: " + jam);
+  if (!jam.empty()) {
+    WriteConsoleLine("Warning: " + jam);
+    warned = true;
+  }
   return reading;
 }
 

@@ -200,8 +200,9 @@ int RunConverter(const std::vector<std::string>& arguments) {
   WriteConsoleLines(configWarnings);
   SortGroups(run);
 
+  bool fidoConfigWarned = false;
   if (!run.settings.fidoConfigPath.empty()) {
-    fidoConfig = ReadFidoConfigPhase(*configPath, run);
+    fidoConfig = ReadFidoConfigPhase(*configPath, run, fidoConfigWarned);
   } else {
     areaList = ReadWholeInputPhase(run.settings.areaListPath);
     ReadAreaList(areaList.text, run);
@@ -215,10 +216,11 @@ int RunConverter(const std::vector<std::string>& arguments) {
 
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
   const int code = WriteOutputPhase(run, command);
-  // The numbering's and the configuration's warnings are warnings as much
-  // as the check's own.
+  // The numbering's, the configuration's and the fidoconfig's warnings are
+  // warnings as much as the check's own.
   if (checkOnly && code == 0 &&
-      (!numberingWarning.empty() || !configWarnings.empty())) {
+      (!numberingWarning.empty() || !configWarnings.empty() ||
+       fidoConfigWarned)) {
     return kCheckWarned;
   }
   return code;

@@ -48,6 +48,11 @@ mkdir -p "$board/etc" "$board/config/areas/msg" "$board/log"
 for f in tarvelo.cfg sqafix.cfg squish.cfg; do
   sed "s|/var/max|$board|g" "$examples/fork/$f" > "$board/etc/$f"
 done
+# The manual page's EXAMPLES shows that nightly line as the set-up ships it.
+cron=$(grep '^30 4 ' "$examples/fork/crontab")
+zcat "$prefix/share/man/man1/tarvelo.1.gz" | groff -man -Tascii -P-cbou 2>/dev/null |
+  sed -n '/^EXAMPLES/,$p' | grep -qF -- "$cron" ||
+  { echo "the manual page's EXAMPLES lacks the fork's crontab line"; exit 1; }
 line=$(sed -n 's|^30 4 \* \* \*  ||p' "$examples/fork/crontab")
 line=${line//\/var\/max/$board}
 line=${line//tarvelo etc/$prefix\/bin\/tarvelo etc}

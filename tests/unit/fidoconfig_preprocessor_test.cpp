@@ -73,6 +73,11 @@ TEST(FidoConfigPreprocessorTest, Variables) {
        "set D=/one\nEchoArea A [D]/a -g F\nset D=/two\n"
        "EchoArea B [D]/b -g F\n",
        "A /one/a, B /two/b"},
+      {"a keyword that a variable gives, also behind an empty one",
+       "set E=EchoArea\n[E] A /a -g F\n[e]\tB /b -g F\n"
+       "[NONE] EchoArea C /c -g F\n[NONE] EchoAreaDefaults -pass\n"
+       "EchoArea D /d -g F\nEchoAreaDefaults\nEchoArea E /e -g F\n",
+       "A /a, B /b, C /c, D [!] pass-through, E /e"},
   });
 }
 

@@ -144,9 +144,16 @@ void ReadAreaPiece(const Reading& reading, const Preprocessed& walked,
       pos = config.next;
       std::string_view plain = PlainLineText(span, config.text);
       if (plain.empty()) continue;
-      std::optional<AreaKeyword> keyword =
-          AreaKeywordOf(FirstConfigWord(plain));
-      if (!keyword) continue;
+      // A keyword that a variable gives is known once the line is expanded
+      // (the walk hands on such a line only when it is an area line).
+      std::string_view word = FirstConfigWord(plain);
+      const bool wordExpands =
+          word.find_first_of("[`") != std::string_view::npos;
+      std::optional<AreaKeyword> keyword;
+      if (!wordExpands) {
+        keyword = AreaKeywordOf(word);
+        if (!keyword) continue;
+      }
       std::optional<std::string_view> expanded = ExpandPlainLine(
           walked, reading.system, span, plain, expandScratch, refusal);
       if (!expanded) {
@@ -154,6 +161,11 @@ void ReadAreaPiece(const Reading& reading, const Preprocessed& walked,
         return;
       }
       SplitConfigWords(*expanded, words);
+      if (wordExpands) {
+        if (words.empty()) continue;
+        keyword = AreaKeywordOf(words[0]);
+        if (!keyword) continue;
+      }
       ReadAreaLine(words, *keyword, state, descriptionText, line);
       if (line.refusal) {
         piece.refusal.emplace(place, std::move(*line.refusal));

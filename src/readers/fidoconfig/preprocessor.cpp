@@ -184,7 +184,9 @@ void ReadKeywordLine(Walk& walk, Where where, std::string_view text,
              "hpt takes the keyword from a command in backquotes; this "
              "program runs no commands");
     }
-    word = FirstConfigWord(Expand(walk, text, false, where));
+    // hpt takes the keyword from the line as expanded, behind the blanks
+    // that an empty variable in front leaves.
+    word = FirstConfigWord(TrimConfigLine(Expand(walk, text, false, where)));
   }
   switch (walk.reader.useOf(word)) {
     case LineUse::kNone:
@@ -195,7 +197,7 @@ void ReadKeywordLine(Walk& walk, Where where, std::string_view text,
     case LineUse::kInPlace:
       break;
   }
-  std::string line(Expand(walk, text, true, where));
+  std::string line(TrimConfigLine(Expand(walk, text, true, where)));
   if (std::optional<std::string> refusal = walk.reader.readInPlace(line)) {
     Refuse(walk, where, std::move(*refusal));
   }
