@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "driver/run_log.h"
 #include "platform/system.h"
 
 namespace tarvelo {
@@ -35,6 +36,7 @@ int ReportFileError(int code) {
 }
 
 int ReportRunError(const RunError& error) {
+  WriteHeldProgressLine();
   if (error.kind == RunError::Kind::kFileError) {
     return ReportFileError(error.number);
   }

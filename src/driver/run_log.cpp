@@ -10,6 +10,8 @@ namespace tarvelo {
 namespace {
 
 bool quietConsole = false;
+// The last progress line --quiet left out: an error names its file by it.
+std::string heldProgressLine;
 
 // Writes the lines `lineOf` gives for the items [0, count), a block at a time:
 // a first run of a large board lists every area as new.
@@ -35,7 +37,16 @@ std::string Count(std::size_t n) { return std::to_string(n); }
 void SetQuietConsole(bool quiet) { quietConsole = quiet; }
 
 void WriteProgressConsoleLine(std::string_view text) {
-  if (!quietConsole) WriteConsoleLine(text);
+  if (!quietConsole) {
+    WriteConsoleLine(text);
+  } else {
+    heldProgressLine = text;
+  }
+}
+
+void WriteHeldProgressLine() {
+  if (!heldProgressLine.empty()) WriteConsoleLine(heldProgressLine);
+  heldProgressLine.clear();
 }
 
 void WriteSkippedLines(const WrittenFile& file) {

@@ -22,8 +22,13 @@ namespace tarvelo {
 // With `quiet`, the lines that tell how the run goes are left out.
 void SetQuietConsole(bool quiet);
 
-// Writes a console line that tells how the run goes, unless it is quiet.
+// Writes a console line that tells how the run goes, unless it is quiet;
+// then it is held until the next one comes, or an error.
 void WriteProgressConsoleLine(std::string_view text);
+
+// Writes the progress line that --quiet held, if any: an error that follows
+// it (a file not found) names no file of its own.
+void WriteHeldProgressLine();
 
 // Writes the warning of every letter without a group, then the line of
 // every area the file leaves out ("<tag> Skipped !", with its reason where
