@@ -49,8 +49,10 @@ int ReportRunError(const RunError& error) {
     return 1;
   }
   if (error.kind == RunError::Kind::kChangedWhileRead) {
-    WriteConsoleLine(error.subject +
-                     ": changed while it was read; nothing written");
+    // An empty path is standard input, a file given as `< file`.
+    const std::string file =
+        error.subject.empty() ? "standard input" : error.subject;
+    WriteConsoleLine(file + ": changed while it was read; nothing written");
     return 1;
   }
   if (error.kind == RunError::Kind::kRefusedLine) {

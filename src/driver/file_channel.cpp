@@ -61,7 +61,9 @@ void CloseOutputFile(OutputFile& file) {
 }
 
 std::optional<WholeInput> ReadPreviousFile(const std::string& path) {
-  if (path.empty() || !IsRegularFile(path)) return std::nullopt;
+  if (path.empty() || NamesHeldDescriptor(path) || !IsRegularFile(path)) {
+    return std::nullopt;
+  }
   InputFile file = OpenInputFile(path);
   WholeInput input = ReadWholeInput(file);
   CloseInputFile(file);
@@ -69,7 +71,8 @@ std::optional<WholeInput> ReadPreviousFile(const std::string& path) {
 }
 
 std::optional<InputFile> OpenReplacedFile(const std::string& path) {
-  if (path.empty() || !IsNameableByBuild(path) || !IsRegularFile(path)) {
+  if (path.empty() || !IsNameableByBuild(path) || NamesHeldDescriptor(path) ||
+      !IsRegularFile(path)) {
     return std::nullopt;
   }
   InputFile file;

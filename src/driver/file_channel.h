@@ -31,13 +31,15 @@ void TryOutputFile(const std::string& path);
 void CloseOutputFile(OutputFile& file);
 
 // The bytes of the regular file at `path`, or nothing when there is none (or
-// the path names a device or a pipe). A file that is there but cannot be
-// opened fails like OpenInputFile.
+// the path names a device, a pipe or a descriptor the run holds). A file
+// that is there but cannot be opened fails like OpenInputFile.
 std::optional<WholeInput> ReadPreviousFile(const std::string& path);
 
 // Opens the control file that a new one replaces, which is read only to
 // tell what the new one changes: nothing when there is none, it is no
-// regular file, it cannot be opened, or the build cannot name it.
+// regular file, it cannot be opened, or the build cannot name it, and none
+// when the path names a descriptor the run holds (/dev/stdout appending to
+// the nightly log holds the earlier nights' files, not one to replace).
 std::optional<InputFile> OpenReplacedFile(const std::string& path);
 
 // The files of the tosser's set-up as a run reaches them: each after its

@@ -201,6 +201,13 @@ int TryFileForWriting(const std::string& path,
   return code;
 }
 
+bool NamesHeldDescriptor(const std::string& path) {
+  if (path.empty() || path.find('\0') != std::string::npos) return false;
+  std::string target;
+  int descriptor = -1;
+  return FollowLinks(path, target, descriptor) == 0 && descriptor >= 0;
+}
+
 void WriteToFile(OutputFile& file, const char* bytes, std::size_t count) {
   bool written = file.inPlace ? WriteInPlace(file.fd, bytes, count)
                               : WriteAll(file.fd, bytes, count);

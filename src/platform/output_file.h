@@ -67,6 +67,12 @@ int CreateFileForWriting(const std::string& path, OutputFile& file);
 // that the creation would give are added to `notes`.
 int TryFileForWriting(const std::string& path, std::vector<std::string>& notes);
 
+// Whether `path` (its symbolic links followed) names a descriptor the run
+// holds, which CreateFileForWriting writes as it stands: no file of the
+// sysop's is replaced there, and what the descriptor holds already (the
+// nightly log's earlier lines) is no previous control file.
+bool NamesHeldDescriptor(const std::string& path);
+
 // Writes all bytes or ends the run: 101 when the file cannot take them
 // (a full disk, a size limit, a quota).
 void WriteToFile(OutputFile& file, const char* bytes, std::size_t count);
