@@ -9,13 +9,22 @@ namespace tarvelo {
 namespace {
 constexpr std::string_view kListedWithIt = "the BBS lists the name with it";
 
-// A path that names a drive ("C:") or holds a backslash: one the tosser of
-// a DOS or OS/2 board reads, which the fork, on Unix alone, cannot open.
+// A path that names a drive ("C:") or holds a backslash: one that the
+// tosser of a DOS or OS/2 board reads. The fork, on Unix alone, opens it as
+// its files are named there: without the two characters of a drive, its
+// backslashes made slashes ("C:\MSG\FIDO" as "/MSG/FIDO").
 bool IsDosPath(std::string_view path) {
-  const bool driveLetter = path.size() >= 2 && path[1] == ':' &&
-                           UpperCaseChar(path[0]) >= 'A' &&
-                           UpperCaseChar(path[0]) <= 'Z';
-  return driveLetter || path.find('\\') != std::string_view::npos;
+  return (path.size() >= 2 && path[1] == ':') ||
+         path.find('\\') != std::string_view::npos;
+}
+
+std::string PathOnUnix(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':') path.remove_prefix(2);
+  std::string onUnix(path);
+  for (char& c : onUnix) {
+    if (c == '\\') c = '/';
+  }
+  return onUnix;
 }
 
 // Adds the findings of the path of the area `tag`.
@@ -25,7 +34,8 @@ void CheckAreaPath(Findings& findings, std::string_view tag,
     findings.Add(tag, "no path, the BBS does not load its message areas");
   } else if (IsDosPath(path)) {
     findings.Add(tag, "path " + Quoted(path) +
-                          " is a DOS path; the fork on Unix cannot open it");
+                          " is a DOS path; the fork on Unix opens it as " +
+                          Quoted(PathOnUnix(path)));
   }
 }
 

@@ -45,11 +45,11 @@ TEST(AreasTomlCheckTest, HoldsTheAreasTomlToTheForksLoader) {
           {"a drive letter",
            [](CheckedFile& s) { s.area.path = "d:/msg/ger"; },
            {"Warning: FIDO.GER: path \"d:/msg/ger\" is a DOS path; the fork "
-            "on Unix cannot open it"}},
+            "on Unix opens it as \"/msg/ger\""}},
           {"a backslash",
            [](CheckedFile& s) { s.area.path = "msg\\ger"; },
            {"Warning: FIDO.GER: path \"msg\\ger\" is a DOS path; the fork "
-            "on Unix cannot open it"}},
+            "on Unix opens it as \"msg/ger\""}},
           {"a colon that is no drive's",
            [](CheckedFile& s) { s.area.path = "/msg/a:b"; },
            {}},
@@ -58,7 +58,7 @@ TEST(AreasTomlCheckTest, HoldsTheAreasTomlToTheForksLoader) {
              s.kept.areas.push_back({"TOP", "", "C:\\MSG\\TOP"});
            },
            {"Warning: TOP: path \"C:\\MSG\\TOP\" is a DOS path; the fork on "
-            "Unix cannot open it"}},
+            "Unix opens it as \"/MSG/TOP\""}},
           {"no group description",
            [](CheckedFile& s) { s.group.description = ""; },
            {"Warning: F: no group description, the BBS lists the division's "
