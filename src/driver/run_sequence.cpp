@@ -1,5 +1,9 @@
 #include "driver/run_sequence.h"
 
+#include <exception>
+#include <system_error>
+#include <thread>
+
 #include "driver/command_line.h"
 #include "driver/fidoconfig_phase.h"
 #include "driver/file_channel.h"
@@ -13,6 +17,7 @@
 #include "output/written_file.h"
 #include "output/written_output.h"
 #include "platform/build_profile.h"
+#include "platform/parallel.h"
 #include "platform/system.h"
 #include "readers/area_list.h"
 #include "readers/areas_toml.h"
@@ -59,6 +64,26 @@ ReadTextAt ReaderOf(const InputFile& file) {
   };
 }
 
+// Reads the areas of the control file at `path` that the new one replaces,
+// if there is one.
+void ReadReplacedControlFile(const std::string& path, bool listAreas,
+                             ReplacedFile& replaced) {
+  replaced.file = OpenReplacedFile(path);
+  replaced.areas.listed = listAreas;
+  if (replaced.file) {
+    replaced.areas = ReadControlFileAreas(InputFileSize(*replaced.file),
+                                          ReaderOf(*replaced.file), listAreas);
+  }
+}
+
+// Joins its thread, if it runs, however the scope is left.
+struct JoinedThread {
+  std::thread thread;
+  ~JoinedThread() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
 // Writes the control file, or the fork's areas.toml when the path asks for
 // it, and checks what it wrote; with `checkOnly`, decides and checks without
 // writing. Returns the exit code.
@@ -67,10 +92,33 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   const BuildProfile& build = ThisBuild();
   const std::string& path = run.settings.controlFilePath;
   WriteProgressLine("Writing ", path);
-  const WrittenFile written = DecideWrittenFile(run);
   const bool toml = IsAreasTomlPath(path);
-  KeptTables kept;
   ReplacedFile replaced;
+  // A control file that the new one replaces is read on a thread of its own
+  // while this one decides what is written: neither needs the other, and at
+  // a million areas each takes some tens of milliseconds. Where no thread
+  // can be had, it is read here; a failure of its reading counts after
+  // one of the decision, as when one follows the other.
+  std::exception_ptr replacedFailure;
+  JoinedThread reader;
+  if (!toml) {
+    auto read = [&] {
+      try {
+        ReadReplacedControlFile(path, build.reportsChanges, replaced);
+      } catch (...) {
+        replacedFailure = std::current_exception();
+      }
+    };
+    try {
+      reader.thread = StartHelperThread(read);
+    } catch (const std::system_error&) {
+      read();
+    }
+  }
+  const WrittenFile written = DecideWrittenFile(run);
+  if (reader.thread.joinable()) reader.thread.join();
+  if (replacedFailure) std::rethrow_exception(replacedFailure);
+  KeptTables kept;
   if (toml) {
     replaced.input = ReadPreviousFile(path);
     replaced.areas.listed = build.reportsChanges;
@@ -83,14 +131,6 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
       WriteConsoleLine(path + ", line " + std::to_string(kept.badLine) + ": " +
                        kept.badProblem + "; the file is left as it was");
       return 1;
-    }
-  } else {
-    replaced.file = OpenReplacedFile(path);
-    replaced.areas.listed = build.reportsChanges;
-    if (replaced.file) {
-      replaced.areas =
-          ReadControlFileAreas(InputFileSize(*replaced.file),
-                               ReaderOf(*replaced.file), build.reportsChanges);
     }
   }
 
