@@ -96,9 +96,10 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   ReplacedFile replaced;
   // A control file that the new one replaces is read on a thread of its own
   // while this one decides what is written: neither needs the other, and at
-  // a million areas each takes some tens of milliseconds. Where no thread
-  // can be had, it is read here; a failure of its reading counts after
-  // one of the decision, as when one follows the other.
+  // a million areas each takes some tens of milliseconds. A board whose old
+  // file would be read on one thread, or one with no thread to be had,
+  // reads it here; a failure of its reading counts after one of the
+  // decision, as when one follows the other.
   std::exception_ptr replacedFailure;
   JoinedThread reader;
   if (!toml) {
@@ -109,10 +110,16 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
         replacedFailure = std::current_exception();
       }
     };
-    try {
-      reader.thread = StartHelperThread(read);
-    } catch (const std::system_error&) {
+    // About the size of a control file of the run's areas.
+    constexpr std::size_t kAreaBytes = 300;
+    if (PhaseThreads(run.areaTable.size() * kAreaBytes) < 2) {
       read();
+    } else {
+      try {
+        reader.thread = StartHelperThread(read);
+      } catch (const std::system_error&) {
+        read();
+      }
     }
   }
   const WrittenFile written = DecideWrittenFile(run);
