@@ -25,9 +25,11 @@ run() {
     { echo "exit $? in $1"; tail -30 "$1/console.txt"; exit 1; }
 }
 
-# The control file; then the same set-up as the fork's areas.toml, written
-# and then read back and merged.
+# The control file, twice, so that the second run reads the first one's as
+# the file it replaces; then the same set-up as the fork's areas.toml,
+# written and then read back and merged.
 for folder in threads one; do
+  run "$work/$folder" "$folder"
   run "$work/$folder" "$folder"
   sed -i 's/msgarea.ctl/areas.toml/' "$work/$folder/tarvelo.cfg"
   run "$work/$folder" "$folder"
