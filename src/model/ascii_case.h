@@ -71,36 +71,42 @@ inline bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
 }
 
 // A hash of `text` that is the same for texts that differ only in the case
-// of their letters a to z; eight bytes at a time, as tags are hashed by the
-// million.
+// of their letters a to z: the hash of a tag, wherever tags are compared in
+// any case (the tosser's lines against the area list, the new file against
+// the one it replaces, a fidoconfig's areas against each other). It takes
+// the bytes eight at a time; tags often differ in their last characters
+// only, so every bit is mixed into the low ones.
 inline std::uint64_t TagHash(std::string_view text) {
-  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
-  auto mix = [](std::uint64_t hash, std::uint64_t word) {
-    hash = (hash ^ UpperCaseWord(word)) * kMix;
-    return hash ^ (hash >> 29);
-  };
-  std::uint64_t hash = (text.size() + 1) * kMix;
+  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
+  std::uint64_t hash = text.size() * kMultiplier;
   std::size_t at = 0;
   for (; at + 8 <= text.size(); at += 8) {
     std::uint64_t word;
     std::memcpy(&word, text.data() + at, 8);
-    hash = mix(hash, word);
+    hash = (hash ^ UpperCaseWord(word)) * kMultiplier;
+    hash ^= hash >> 29;
   }
   // The last bytes, as many as are left, in place of a copy of unknown size:
   // in a text of eight bytes or more, the last eight moved down.
-  const std::size_t left = text.size() - at;
-  std::uint64_t word = 0;
-  if (left != 0 && text.size() >= 8 &&
-      std::endian::native == std::endian::little) {
-    std::memcpy(&word, text.data() + text.size() - 8, 8);
-    word >>= 8 * (8 - left);
-  } else {
-    for (std::size_t i = 0; i < left; ++i) {
-      word |= std::uint64_t{static_cast<unsigned char>(text[at + i])}
-              << (8 * i);
+  if (const std::size_t left = text.size() - at; left != 0) {
+    std::uint64_t word = 0;
+    if (text.size() >= 8 && std::endian::native == std::endian::little) {
+      std::memcpy(&word, text.data() + text.size() - 8, 8);
+      word >>= 8 * (8 - left);
+    } else {
+      for (std::size_t i = 0; i < left; ++i) {
+        word |= std::uint64_t{static_cast<unsigned char>(text[at + i])}
+                << (8 * i);
+      }
     }
+    hash = (hash ^ UpperCaseWord(word)) * kMultiplier;
   }
-  return mix(hash, word);
+  hash ^= hash >> 33;
+  hash *= 0xff51afd7ed558ccdull;
+  hash ^= hash >> 33;
+  hash *= 0xc4ceb9fe1a85ec53ull;
+  hash ^= hash >> 33;
+  return hash;
 }
 
 }  // namespace tarvelo

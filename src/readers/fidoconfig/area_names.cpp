@@ -1,7 +1,6 @@
 #include "readers/fidoconfig/area_names.h"
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 
 #include "model/ascii_case.h"
@@ -9,36 +8,6 @@
 
 namespace tarvelo {
 namespace {
-
-// The eight bytes of `word` with a to z made capitals, all at once: a byte
-// is a small letter when, its top bit cleared, adding 0x1f carries into the
-// top bit and adding 0x05 does not (0x80 - 'a' and 0x7f - 'z').
-std::uint64_t UpperCaseWord(std::uint64_t word) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHighs = kOnes * 0x80;
-  std::uint64_t low = word & ~kHighs;
-  std::uint64_t atLeastA = low + kOnes * 0x1f;
-  std::uint64_t aboveZ = low + kOnes * 0x05;
-  std::uint64_t small = atLeastA & ~aboveZ & ~word & kHighs;
-  return word ^ (small >> 2);
-}
-
-// A hash of `tag` in capitals, eight bytes at a time.
-std::uint64_t HashIgnoringCase(std::string_view tag) {
-  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
-  std::uint64_t hash = tag.size() * kMultiplier;
-  for (std::size_t at = 0; at < tag.size(); at += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, tag.data() + at,
-                std::min<std::size_t>(8, tag.size() - at));
-    hash = (hash ^ UpperCaseWord(word)) * kMultiplier;
-    hash ^= hash >> 29;
-  }
-  hash ^= hash >> 33;
-  hash *= 0xff51afd7ed558ccdull;
-  hash ^= hash >> 33;
-  return hash;
-}
 
 std::uint64_t SlotOf(std::uint64_t hash, std::size_t place) {
   return (hash >> 32 << 32) | (place + 1);
@@ -92,7 +61,7 @@ void InsertRange(AreaNames& names, std::size_t first, std::size_t end,
                  std::size_t threads) {
   ForEachRange(end - first, threads, [&](std::size_t from, std::size_t to) {
     for (std::size_t i = first + from; i < first + to; ++i) {
-      names.hashes[i] = HashIgnoringCase(names.tags[i]);
+      names.hashes[i] = TagHash(names.tags[i]);
       Insert(names, i, names.hashes[i]);
     }
   });

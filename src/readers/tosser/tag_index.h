@@ -17,7 +17,6 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -44,35 +43,10 @@ TagIndex IndexTags(const std::vector<AreaRecord*>& areas, std::size_t threads);
 // be a tag, so they are written here, where the readers' loops can take
 // them in.
 
-// A hash of a tag in any case that takes its bytes eight at a time; tags
-// often differ in their last characters only, so every bit is mixed into
-// the low ones that pick the slot.
+// The hash of a tag for the index (TagHash), 0 standing for a word that is
+// not looked up.
 inline std::uint64_t HashTag(std::string_view text) {
-  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
-  std::uint64_t hash = text.size() * kMultiplier;
-  const char* at = text.data();
-  std::size_t left = text.size();
-  while (left >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, at, 8);
-    word = UpperCaseWord(word);
-    hash = (hash ^ word) * kMultiplier;
-    hash ^= hash >> 29;
-    at += 8;
-    left -= 8;
-  }
-  if (left > 0) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, left);
-    word = UpperCaseWord(word);
-    hash = (hash ^ word) * kMultiplier;
-  }
-  hash ^= hash >> 33;
-  hash *= 0xff51afd7ed558ccdull;
-  hash ^= hash >> 33;
-  hash *= 0xc4ceb9fe1a85ec53ull;
-  hash ^= hash >> 33;
-  // 0 stands for a word that is not looked up.
+  const std::uint64_t hash = TagHash(text);
   return hash == 0 ? 1 : hash;
 }
 
