@@ -1,5 +1,6 @@
 #include "driver/run_log.h"
 
+#include <utility>
 #include <vector>
 
 #include "driver/skip_report.h"
@@ -13,21 +14,30 @@ bool quietConsole = false;
 // The last progress line --quiet left out: an error names its file by it.
 std::string heldProgressLine;
 
-// Writes the lines `lineOf` gives for the items [0, count), a block at a time:
-// a first run of a large board lists every area as new.
+// Console lines written a block at a time: a first run of a large board
+// lists every area as new.
+struct LineBlock {
+  std::vector<std::string> lines;
+
+  void Add(std::string line) {
+    constexpr std::size_t kBlock = 4096;
+    lines.push_back(std::move(line));
+    if (lines.size() == kBlock) Write();
+  }
+  void Write() {
+    WriteConsoleLines(lines);
+    lines.clear();
+  }
+};
+
+// Writes the lines `lineOf` gives for the items [0, count), unless the
+// console is quiet.
 template <typename LineOf>
 void WriteProgressLines(std::size_t count, LineOf&& lineOf) {
   if (quietConsole) return;
-  constexpr std::size_t kBlock = 4096;
-  std::vector<std::string> lines;
-  for (std::size_t i = 0; i < count; ++i) {
-    lines.push_back(lineOf(i));
-    if (lines.size() == kBlock) {
-      WriteConsoleLines(lines);
-      lines.clear();
-    }
-  }
-  WriteConsoleLines(lines);
+  LineBlock block;
+  for (std::size_t i = 0; i < count; ++i) block.Add(lineOf(i));
+  block.Write();
 }
 
 std::string Count(std::size_t n) { return std::to_string(n); }
@@ -50,14 +60,18 @@ void WriteHeldProgressLine() {
 }
 
 void WriteSkippedLines(const WrittenFile& file) {
-  // A letter without group is a warning, which --quiet keeps.
-  for (const LetterWithoutGroup& letter : file.lettersWithoutGroup) {
-    WriteConsoleLine(LetterWithoutGroupLine(letter));
-  }
-  const bool withReasons = ThisBuild().tellsSkipReasons;
-  WriteProgressLines(file.skipped.size(), [&](std::size_t i) {
-    return SkippedAreaLine(file.skipped[i], withReasons);
-  });
+  LineBlock block;
+  ForEachSkipReportLine(file, ThisBuild().tellsSkipReasons,
+                        [&](std::string line, SkipLineKind kind) {
+                          // A letter without group is a warning, which
+                          // --quiet keeps.
+                          if (kind == SkipLineKind::kWarning) {
+                            WriteConsoleLine(line);
+                          } else if (!quietConsole) {
+                            block.Add(std::move(line));
+                          }
+                        });
+  block.Write();
 }
 
 void WriteChangeLines(const FileChange& change) {

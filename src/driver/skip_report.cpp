@@ -1,5 +1,7 @@
 #include "driver/skip_report.h"
 
+#include <utility>
+
 namespace tarvelo {
 
 std::string_view MissingBaseReason(MissingBase missing) {
@@ -43,16 +45,24 @@ std::string LetterWithoutGroupLine(const LetterWithoutGroup& letter) {
          "\": its " + std::to_string(letter.areas) + " areas are not written";
 }
 
+void ForEachSkipReportLine(
+    const WrittenFile& file, bool withReasons,
+    const std::function<void(std::string line, SkipLineKind kind)>& take) {
+  for (const LetterWithoutGroup& letter : file.lettersWithoutGroup) {
+    take(LetterWithoutGroupLine(letter), SkipLineKind::kWarning);
+  }
+  for (const SkippedArea& skipped : file.skipped) {
+    take(SkippedAreaLine(skipped, withReasons), SkipLineKind::kSkippedArea);
+  }
+}
+
 std::vector<std::string> SkipReportLines(const WrittenFile& file,
                                          bool withReasons) {
   std::vector<std::string> lines;
   lines.reserve(file.lettersWithoutGroup.size() + file.skipped.size());
-  for (const LetterWithoutGroup& letter : file.lettersWithoutGroup) {
-    lines.push_back(LetterWithoutGroupLine(letter));
-  }
-  for (const SkippedArea& skipped : file.skipped) {
-    lines.push_back(SkippedAreaLine(skipped, withReasons));
-  }
+  ForEachSkipReportLine(file, withReasons, [&](std::string line, SkipLineKind) {
+    lines.push_back(std::move(line));
+  });
   return lines;
 }
 

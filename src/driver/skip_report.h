@@ -5,6 +5,7 @@
 // that no group takes, then one line per skipped area. Scripts read these
 // lines from the logs of nightly runs, so their texts stay as they are.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +30,19 @@ std::string SkippedAreaLine(const SkippedArea& skipped, bool withReason);
 // are not written".
 std::string LetterWithoutGroupLine(const LetterWithoutGroup& letter);
 
-// The lines of `file`: its letters without group, then its skipped areas,
-// each in file order; a skipped area's line tells its reason when
-// `withReasons` is set (ThisBuild().tellsSkipReasons in a run).
+// What a line of the report is to the console: a warning, which it always
+// shows, or a skipped area's line, which --quiet leaves out.
+enum class SkipLineKind { kWarning, kSkippedArea };
+
+// Hands `take` the lines of `file` in the order they are written: its
+// letters without group, then its skipped areas, each in file order; a
+// skipped area's line tells its reason when `withReasons` is set
+// (ThisBuild().tellsSkipReasons in a run).
+void ForEachSkipReportLine(
+    const WrittenFile& file, bool withReasons,
+    const std::function<void(std::string line, SkipLineKind kind)>& take);
+
+// The same lines, all of them, in that order.
 std::vector<std::string> SkipReportLines(const WrittenFile& file,
                                          bool withReasons);
 
