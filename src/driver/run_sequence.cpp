@@ -19,10 +19,10 @@
 #include "platform/build_profile.h"
 #include "platform/parallel.h"
 #include "platform/system.h"
-#include "readers/area_list.h"
-#include "readers/areas_toml.h"
-#include "readers/control_file_areas.h"
-#include "readers/converter_config.h"
+#include "readers/area_list/area_list.h"
+#include "readers/converter_config/converter_config.h"
+#include "readers/last_night/areas_toml.h"
+#include "readers/last_night/control_file_areas.h"
 #include "readers/tosser/squish_config.h"
 
 namespace tarvelo {

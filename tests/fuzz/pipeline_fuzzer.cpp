@@ -22,8 +22,8 @@
 #include "model/ascii_case.h"
 #include "model/run_error.h"
 #include "platform/parallel.h"
-#include "readers/areas_toml.h"
-#include "readers/control_file_areas.h"
+#include "readers/last_night/areas_toml.h"
+#include "readers/last_night/control_file_areas.h"
 #include "support/in_memory_run.h"
 #include "support/written_forms.h"
 

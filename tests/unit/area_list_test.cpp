@@ -1,4 +1,4 @@
-#include "readers/area_list.h"
+#include "readers/area_list/area_list.h"
 
 #include <gtest/gtest.h>
 

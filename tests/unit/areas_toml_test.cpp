@@ -9,10 +9,10 @@
 #include <string>
 
 #include "model/run_state.h"
-#include "readers/areas_toml.h"
-#include "readers/converter_config.h"
-#include "readers/toml_lines.h"
-#include "readers/toml_values.h"
+#include "readers/converter_config/converter_config.h"
+#include "readers/last_night/areas_toml.h"
+#include "readers/last_night/toml_lines.h"
+#include "readers/last_night/toml_values.h"
 #include "support/in_memory_run.h"
 #include "support/written_forms.h"
 

@@ -1,4 +1,4 @@
-#include "readers/converter_config.h"
+#include "readers/converter_config/converter_config.h"
 
 #include <gtest/gtest.h>
 

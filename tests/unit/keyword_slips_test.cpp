@@ -1,4 +1,4 @@
-#include "readers/keyword_slips.h"
+#include "readers/converter_config/keyword_slips.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "model/ascii_case.h"
 #include "output/file_change.h"
 #include "platform/parallel.h"
-#include "readers/control_file_areas.h"
+#include "readers/last_night/control_file_areas.h"
 
 namespace tarvelo {
 namespace {

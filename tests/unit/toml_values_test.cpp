@@ -2,14 +2,14 @@
 // or refused as it refuses them; and where TOML and the loader agree, read
 // as a TOML parser reads them.
 
-#include "readers/toml_values.h"
+#include "readers/last_night/toml_values.h"
 
 #include <gtest/gtest.h>
 #include <toml++/toml.h>
 
 #include <string>
 
-#include "readers/areas_toml.h"
+#include "readers/last_night/areas_toml.h"
 
 namespace tarvelo {
 namespace {

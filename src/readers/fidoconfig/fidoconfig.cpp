@@ -5,7 +5,7 @@
 #include "model/bounded_text.h"
 #include "model/run_error.h"
 #include "platform/parallel.h"
-#include "readers/area_list.h"
+#include "readers/area_list/area_list.h"
 #include "readers/fidoconfig/area_defaults.h"
 #include "readers/fidoconfig/area_line.h"
 #include "readers/fidoconfig/area_names.h"

@@ -1,4 +1,4 @@
-#include "readers/control_file_areas.h"
+#include "readers/last_night/control_file_areas.h"
 
 #include <algorithm>
 #include <array>

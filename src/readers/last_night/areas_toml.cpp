@@ -1,11 +1,11 @@
-#include "readers/areas_toml.h"
+#include "readers/last_night/areas_toml.h"
 
 #include <unordered_set>
 #include <utility>
 
 #include "model/ascii_case.h"
-#include "readers/toml_lines.h"
-#include "readers/toml_values.h"
+#include "readers/last_night/toml_lines.h"
+#include "readers/last_night/toml_values.h"
 
 namespace tarvelo {
 namespace {

@@ -1,4 +1,4 @@
-#include "readers/toml_values.h"
+#include "readers/last_night/toml_values.h"
 
 #include "model/ascii_case.h"
 

@@ -1,5 +1,5 @@
-#ifndef TARVELO_READERS_TOML_VALUES_H_
-#define TARVELO_READERS_TOML_VALUES_H_
+#ifndef TARVELO_READERS_LAST_NIGHT_TOML_VALUES_H_
+#define TARVELO_READERS_LAST_NIGHT_TOML_VALUES_H_
 
 // The values of an areas.toml as the fork's loader reads them. It is no
 // TOML parser of its own kind but a reader of the forms its editor writes,
@@ -39,4 +39,4 @@ std::string TomlValueText(std::string_view value);
 
 }  // namespace tarvelo
 
-#endif  // TARVELO_READERS_TOML_VALUES_H_
+#endif  // TARVELO_READERS_LAST_NIGHT_TOML_VALUES_H_

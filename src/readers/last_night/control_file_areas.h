@@ -1,5 +1,5 @@
-#ifndef TARVELO_READERS_CONTROL_FILE_AREAS_H_
-#define TARVELO_READERS_CONTROL_FILE_AREAS_H_
+#ifndef TARVELO_READERS_LAST_NIGHT_CONTROL_FILE_AREAS_H_
+#define TARVELO_READERS_LAST_NIGHT_CONTROL_FILE_AREAS_H_
 
 // The message areas of a control file as the BBS's compiler finds them, for
 // what a new control file changes against the one it replaces. Each line
@@ -45,4 +45,4 @@ ReplacedAreaTexts ControlFileAreaTexts(std::string_view text, std::size_t at);
 
 }  // namespace tarvelo
 
-#endif  // TARVELO_READERS_CONTROL_FILE_AREAS_H_
+#endif  // TARVELO_READERS_LAST_NIGHT_CONTROL_FILE_AREAS_H_

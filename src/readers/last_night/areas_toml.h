@@ -1,5 +1,5 @@
-#ifndef TARVELO_READERS_AREAS_TOML_H_
-#define TARVELO_READERS_AREAS_TOML_H_
+#ifndef TARVELO_READERS_LAST_NIGHT_AREAS_TOML_H_
+#define TARVELO_READERS_LAST_NIGHT_AREAS_TOML_H_
 
 // The previous areas.toml of the BBS's next-generation fork, read for what
 // the sysop keeps in it: the divisions and areas that this program does not
@@ -39,4 +39,4 @@ ReplacedAreaTexts AreasTomlAreaTexts(std::string_view previous, std::size_t at);
 
 }  // namespace tarvelo
 
-#endif  // TARVELO_READERS_AREAS_TOML_H_
+#endif  // TARVELO_READERS_LAST_NIGHT_AREAS_TOML_H_

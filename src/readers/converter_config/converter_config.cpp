@@ -1,12 +1,12 @@
-#include "readers/converter_config.h"
+#include "readers/converter_config/converter_config.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "model/bounded_text.h"
+#include "readers/converter_config/keyword_slips.h"
 #include "readers/keyword.h"
-#include "readers/keyword_slips.h"
 
 namespace tarvelo {
 namespace {

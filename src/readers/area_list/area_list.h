@@ -1,5 +1,5 @@
-#ifndef TARVELO_READERS_AREA_LIST_H_
-#define TARVELO_READERS_AREA_LIST_H_
+#ifndef TARVELO_READERS_AREA_LIST_AREA_LIST_H_
+#define TARVELO_READERS_AREA_LIST_AREA_LIST_H_
 
 #include <string>
 #include <string_view>
@@ -41,4 +41,4 @@ void MarkAreasNotFound(RunState& run);
 
 }  // namespace tarvelo
 
-#endif  // TARVELO_READERS_AREA_LIST_H_
+#endif  // TARVELO_READERS_AREA_LIST_AREA_LIST_H_

@@ -1,5 +1,5 @@
-#ifndef TARVELO_READERS_TOML_LINES_H_
-#define TARVELO_READERS_TOML_LINES_H_
+#ifndef TARVELO_READERS_LAST_NIGHT_TOML_LINES_H_
+#define TARVELO_READERS_LAST_NIGHT_TOML_LINES_H_
 
 // The lines of an areas.toml as the fork's loader tells them apart: a "#"
 // outside a double-quoted string starts a comment, blanks around a line do
@@ -35,4 +35,4 @@ std::string_view TrimTomlSpace(std::string_view text);
 
 }  // namespace tarvelo
 
-#endif  // TARVELO_READERS_TOML_LINES_H_
+#endif  // TARVELO_READERS_LAST_NIGHT_TOML_LINES_H_

@@ -1,5 +1,5 @@
-#ifndef TARVELO_READERS_CONVERTER_CONFIG_H_
-#define TARVELO_READERS_CONVERTER_CONFIG_H_
+#ifndef TARVELO_READERS_CONVERTER_CONFIG_CONVERTER_CONFIG_H_
+#define TARVELO_READERS_CONVERTER_CONFIG_CONVERTER_CONFIG_H_
 
 #include <string>
 #include <string_view>
@@ -35,4 +35,4 @@ std::vector<std::string> ReadConverterConfig(LineSource& in, RunState& run,
 
 }  // namespace tarvelo
 
-#endif  // TARVELO_READERS_CONVERTER_CONFIG_H_
+#endif  // TARVELO_READERS_CONVERTER_CONFIG_CONVERTER_CONFIG_H_

@@ -1,5 +1,5 @@
-#ifndef TARVELO_READERS_KEYWORD_SLIPS_H_
-#define TARVELO_READERS_KEYWORD_SLIPS_H_
+#ifndef TARVELO_READERS_CONVERTER_CONFIG_KEYWORD_SLIPS_H_
+#define TARVELO_READERS_CONVERTER_CONFIG_KEYWORD_SLIPS_H_
 
 // What the converter configuration's reader tells of the words it reads
 // differently from what the sysop meant: a keyword mistyped, and a keyword
@@ -44,4 +44,4 @@ std::string_view FirstWord(std::string_view line);
 
 }  // namespace tarvelo
 
-#endif  // TARVELO_READERS_KEYWORD_SLIPS_H_
+#endif  // TARVELO_READERS_CONVERTER_CONFIG_KEYWORD_SLIPS_H_

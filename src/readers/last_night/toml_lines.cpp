@@ -1,6 +1,6 @@
-#include "readers/toml_lines.h"
+#include "readers/last_night/toml_lines.h"
 
-#include "readers/toml_values.h"
+#include "readers/last_night/toml_values.h"
 
 namespace tarvelo {
 namespace {
