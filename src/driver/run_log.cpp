@@ -95,19 +95,4 @@ std::string SummaryLine(const WrittenFile& file, const KeptTables& kept,
          Count(change.goneAreas.size()) + " gone";
 }
 
-std::string EmptiedFileRefusal(std::string_view path,
-                               const FileChange& change) {
-  return std::string(path) + ": the new file would hold " +
-         Count(change.areaCount) + " of its " +
-         Count(change.replacedAreaCount) +
-         " areas; it is left as it was (--force writes it)";
-}
-
-std::string EmptiedFileWarning(std::string_view path,
-                               const FileChange& change) {
-  return "Warning: " + std::string(path) + ": the new file holds " +
-         Count(change.areaCount) + " of the " +
-         Count(change.replacedAreaCount) + " areas it held";
-}
-
 }  // namespace tarvelo

@@ -43,15 +43,6 @@ void WriteChangeLines(const FileChange& change);
 std::string SummaryLine(const WrittenFile& file, const KeptTables& kept,
                         const FileChange& change, bool checkOnly);
 
-// The line of a file that is left as it was because the new one would hold
-// fewer than half its areas: "<path>: the new file would hold <n> of its <m>
-// areas; it is left as it was (--force writes it)".
-std::string EmptiedFileRefusal(std::string_view path, const FileChange& change);
-
-// The warning of a file that was written anyway: "Warning: <path>: the new
-// file holds <n> of the <m> areas it held".
-std::string EmptiedFileWarning(std::string_view path, const FileChange& change);
-
 }  // namespace tarvelo
 
 #endif  // TARVELO_DRIVER_RUN_LOG_H_

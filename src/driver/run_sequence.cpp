@@ -12,6 +12,7 @@
 #include "model/run_state.h"
 #include "output/areas_toml.h"
 #include "output/file_change.h"
+#include "output/night_doubts.h"
 #include "output/ordering.h"
 #include "output/written_check.h"
 #include "output/written_file.h"
@@ -47,7 +48,7 @@ std::vector<std::string_view> WrittenTags(const WrittenFile& file) {
 }
 
 constexpr int kCheckWarned = 3;
-constexpr int kEmptiedFileRefused = 4;
+constexpr int kDoubtfulNightRefused = 4;
 
 // The replaced file, held while the new one is compared with it: an
 // areas.toml in memory, a control file open (a run that fails meanwhile
@@ -156,12 +157,14 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
     CloseInputFile(*replaced.file);
     replaced.file.reset();
   }
-  const bool emptied = EmptiesReplacedFile(change);
-  const bool refused = emptied && build.refusesEmptiedFile && !command.force;
+  const std::vector<DoubtRecord> doubts =
+      WeighNightDoubts({path, run.filesNotAsWritten, change});
+  const bool refused =
+      !doubts.empty() && build.refusesDoubtfulNights && !command.force;
   if (refused) {
     WriteSkippedLines(written);
-    WriteConsoleLine(EmptiedFileRefusal(path, change));
-    if (!checkOnly) return kEmptiedFileRefused;
+    for (const DoubtRecord& doubt : doubts) WriteConsoleLine(doubt.refusal);
+    if (!checkOnly) return kDoubtfulNightRefused;
   }
 
   std::optional<OutputFile> file;
@@ -191,8 +194,13 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
     throw ChangedWhileReadError(*changed);
   }
   if (file) CloseOutputFile(*file);
-  if (emptied && !refused) {
-    warnings.insert(warnings.begin(), EmptiedFileWarning(path, change));
+  if (!refused) {
+    std::vector<std::string> doubtWarnings;
+    for (const DoubtRecord& doubt : doubts) {
+      if (!doubt.warning.empty()) doubtWarnings.push_back(doubt.warning);
+    }
+    warnings.insert(warnings.begin(), doubtWarnings.begin(),
+                    doubtWarnings.end());
   }
   WriteConsoleLines(warnings);
   if (build.reportsChanges) {

@@ -118,6 +118,10 @@ struct RunState {
   Counter accessLevelCount = 0;
   RunSettings settings;
   std::string lineBuffer;
+  // The configuration files whose own text does not read as the sysop
+  // wrote it, as the console names them; their readers' warnings say where.
+  // A nightly run does not replace the board's file on such a reading.
+  std::vector<std::string> filesNotAsWritten;
   // The largest value a table counter holds: the driver gives the build's
   // own (the DOS build's counters are 16 bits wide) before the first file
   // is read.

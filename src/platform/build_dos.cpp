@@ -26,7 +26,7 @@ const BuildProfile& ThisBuild() {
       .fidoconfigPathDelimiter = '\\',
       .fidoconfigRunsCommands = false,
       .clearsScreen = true,
-      .refusesEmptiedFile = false,
+      .refusesDoubtfulNights = false,
       .reportsChanges = false,
   };
   return profile;

@@ -53,10 +53,12 @@ struct BuildProfile {
   // The screen is cleared before the run (on a terminal), as the DOS and
   // OS/2 builds always did; a Unix console is left as it is.
   bool clearsScreen;
-  // A new file that would hold fewer than half the areas of the one it
-  // replaces is not written (exit code 4, unless --force); otherwise it is
-  // written, and a warning line says so.
-  bool refusesEmptiedFile;
+  // A night with a doubt it must not pass over (a new file that would hold
+  // fewer than half the areas of the one it replaces, a configuration that
+  // does not read as written, ...) replaces nothing (exit code 4, unless
+  // --force); otherwise the file is written, and a warning line tells the
+  // doubts that have one.
+  bool refusesDoubtfulNights;
   // The console tells a nightly log what changed: a line for each area
   // that is new and each that is gone, and the counts as the last line.
   bool reportsChanges;

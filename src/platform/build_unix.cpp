@@ -20,7 +20,7 @@ const BuildProfile& ThisBuild() {
     flat.fidoconfigOs = "UNIX";
     flat.fidoconfigPathDelimiter = '/';
     flat.clearsScreen = false;
-    flat.refusesEmptiedFile = true;
+    flat.refusesDoubtfulNights = true;
     flat.reportsChanges = true;
     return flat;
   }();

@@ -24,7 +24,7 @@ BuildProfile FlatBuildProfile(const char* lineEnd, bool unixOptions,
       .fidoconfigPathDelimiter = '\\',
       .fidoconfigRunsCommands = true,
       .clearsScreen = true,
-      .refusesEmptiedFile = false,
+      .refusesDoubtfulNights = false,
       .reportsChanges = false,
   };
 }

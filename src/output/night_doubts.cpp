@@ -1,0 +1,39 @@
+#include "output/night_doubts.h"
+
+namespace tarvelo {
+namespace {
+
+std::string Count(std::size_t n) { return std::to_string(n); }
+
+std::string LeftAsItWas(std::string_view path) {
+  return "; " + std::string(path) + " is left as it was (--force writes it)";
+}
+
+}  // namespace
+
+std::vector<DoubtRecord> WeighNightDoubts(const NightFacts& facts) {
+  std::vector<DoubtRecord> doubts;
+  for (const std::string& file : facts.filesNotAsWritten) {
+    doubts.push_back({DoubtKind::kNotAsWritten,
+                      file +
+                          ": the configuration does not read as written (see "
+                          "the warnings above)" +
+                          LeftAsItWas(facts.path),
+                      ""});
+  }
+  const FileChange& change = facts.change;
+  if (EmptiesReplacedFile(change)) {
+    doubts.push_back({DoubtKind::kEmptied,
+                      std::string(facts.path) + ": the new file would hold " +
+                          Count(change.areaCount) + " of its " +
+                          Count(change.replacedAreaCount) +
+                          " areas; it is left as it was (--force writes it)",
+                      "Warning: " + std::string(facts.path) +
+                          ": the new file holds " + Count(change.areaCount) +
+                          " of the " + Count(change.replacedAreaCount) +
+                          " areas it held"});
+  }
+  return doubts;
+}
+
+}  // namespace tarvelo
