@@ -1,6 +1,7 @@
 #ifndef TARVELO_MODEL_RUN_ERROR_H_
 #define TARVELO_MODEL_RUN_ERROR_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -50,6 +51,13 @@ struct RunError {
   FailurePoint location;
   std::string subject = {};
   std::string reason = {};
+  // The system's error number behind a failed open, read or write (0 where
+  // there is none), whose text a report may give as the reason.
+  int systemError = 0;
+  // For a file that another of the set-up includes: the including file and
+  // the number of its line that names it (0 where no file includes it).
+  std::string includedFrom = {};
+  std::size_t includeLine = 0;
 };
 
 inline RunError FileError(int code) {
