@@ -19,12 +19,16 @@
 #                      run must leave (compared byte for byte)
 #   expected_BUILD/    the same, for what one build does differently (dos,
 #                      os2, unix; unix falls back on os2, with LF line ends)
-#   expected_VARIANT/  stderr, stdout or exit of one variant, before all others
+#   expected_VARIANT/  stderr, stdout, exit or files/ of one variant, before
+#                      all others
 #   expected_VARIANT_BUILD/  the same, for what one build does differently
 #                      in that variant (before expected_VARIANT/)
-# Files the run leaves behind that expected/files does not name fail the case,
-# and so does a file the run finds (from input/ or made by setup.sh) that it
-# changes or removes, unless expected/files or verified names it.
+# Whatever the run leaves behind that no files/ folder names fails the case
+# (a file, a link or a directory; a directory that holds a named file
+# excepted), and so does a file the run finds (from input/ or made by
+# setup.sh) that it changes or removes, unless a files/ folder or verified
+# names it. A file named in files/ that is as the run found it is compared
+# byte for byte, line ends and all, in every build.
 set -u
 exe=$(realpath "$1") build=$2 case_dir=$(realpath "$3")
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-case.XXXXXX")
@@ -64,12 +68,22 @@ if [ -f "$case_dir/as_nobody" ] && [ "$(id -u)" = 0 ]; then
   runner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 out=$work.out err=$work.err
+# A limits file that exits 77 skips the case; it may leave no descriptor to
+# say so with, so its shell tells this one by a signal.
+skipped_by_limits=
+trap 'skipped_by_limits=1' USR1
 (
   cd "$work" || exit 99
+  trap '[ $? -eq 77 ] && kill -USR1 $$' EXIT
   [ -f "$case_dir/limits" ] && . "$case_dir/limits"
+  trap - EXIT
   exec "${runner[@]}" "$exe" "${args[@]}"
 ) < "$stdin" > "$out" 2> "$err"
 code=$?
+if [ -n "$skipped_by_limits" ]; then
+  echo "skipped by limits"
+  exit 77
+fi
 
 # The Unix build does what the OS/2 build does, with LF alone where the
 # others end a line in CR LF: without a file of its own, it is held to the
@@ -125,10 +139,15 @@ if [ "$code" != "$want_code" ]; then
   failed=1
 fi
 
-# Every expected file, with the build's own overriding the shared one.
+# Every expected file, with the build's own overriding the shared one, and
+# the variant's overriding both, as expected() chooses.
 declare -A wanted=()
-for dir in "$case_dir/expected/files" "$case_dir/expected_$like/files" \
-           "$case_dir/expected_$build/files"; do
+dirs=("$case_dir/expected/files" "$case_dir/expected_$like/files"
+      "$case_dir/expected_$build/files")
+[ -n "${CASE_VARIANT:-}" ] &&
+  dirs+=("$case_dir/expected_$CASE_VARIANT/files"
+         "$case_dir/expected_${CASE_VARIANT}_$build/files")
+for dir in "${dirs[@]}"; do
   [ -d "$dir" ] || continue
   while IFS= read -r -d '' f; do
     wanted["${f#"$dir"/}"]="$f"
@@ -145,23 +164,34 @@ fi
 for rel in "${!wanted[@]}"; do
   if [ -f "$work/$rel" ]; then
     mode=
-    cmp -s "$case_dir/input/$rel" "${wanted[$rel]}" 2>/dev/null && mode=as-is
+    [ -n "${input_sums[$rel]+x}" ] &&
+      [ "$(cksum < "${wanted[$rel]}")" = "${input_sums[$rel]}" ] && mode=as-is
     compare "file $rel" "${wanted[$rel]}" "$work/$rel" $mode
   else
     echo "--- file $rel was not written"
     failed=1
   fi
 done
-after=$(cd "$work" && find . -mindepth 1 -type f | LC_ALL=C sort)
+# What the run may leave: the named files and the directories that hold
+# them.
+declare -A allowed=()
+for rel in "${!wanted[@]}" "${!verified[@]}"; do
+  while [ -n "$rel" ]; do
+    allowed["$rel"]=1
+    [[ $rel == */* ]] && rel=${rel%/*} || rel=
+  done
+done
+declare -A found=()
 while IFS= read -r f; do
-  [ -n "$f" ] || continue
+  found["$f"]=1
+done <<<"$before"
+while IFS= read -r -d '' f; do
   rel=${f#./}
-  if ! grep -qxF "$f" <<<"$before" && [ -z "${wanted[$rel]+x}" ] &&
-     [ -z "${verified[$rel]+x}" ]; then
-    echo "--- the run left a file it should not have: $rel"
+  if [ -z "${found[$f]+x}" ] && [ -z "${allowed[$rel]+x}" ]; then
+    echo "--- the run left what it should not have: $rel"
     failed=1
   fi
-done <<<"$after"
+done < <(cd "$work" && find . -mindepth 1 -print0)
 
 for rel in "${!input_sums[@]}"; do
   [ -z "${wanted[$rel]+x}" ] && [ -z "${verified[$rel]+x}" ] || continue
