@@ -42,6 +42,10 @@ constexpr std::size_t kTagAhead = 8;
 
 // The first place below `count` where the tags of the two files differ, or
 // count: on worker threads for a large board, where it is most of the work.
+// Behind an area gone or new every place may differ, so that several
+// threads each find one: the lowest must win. Which of them finds its own
+// first is the scheduler's choice, so no test can tell a lowest that wins
+// from a last that wins; the compare-exchange below is what keeps it so.
 std::size_t FirstDifference(const NewFileAreas& fresh,
                             const std::vector<ReplacedAreaRecord>& old,
                             std::size_t count) {

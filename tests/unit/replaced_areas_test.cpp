@@ -188,6 +188,47 @@ TEST(CompareWithReplacedTest, ListsTheAreasWhoseTagsComeAndGo) {
   }
 }
 
+// A board large enough for threads searches for the first difference in
+// ranges on several threads: wherever it lies, every area from it on is
+// looked up.
+TEST(CompareWithReplacedTest, FindsTheFirstDifferenceOnThreads) {
+  using Tags = std::vector<std::string>;
+  Tags old;
+  for (int i = 0; i < 2000; ++i) old.push_back("T" + std::to_string(i));
+  auto without = [&old](std::size_t gone) {
+    Tags fresh = old;
+    fresh.erase(fresh.begin() + static_cast<std::ptrdiff_t>(gone));
+    return fresh;
+  };
+  Tags goneEarlyNewLate = without(300);
+  goneEarlyNewLate.insert(goneEarlyNewLate.begin() + 1898, "X");
+  struct Case {
+    const char* label;
+    Tags fresh;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"the same night", old, {}},
+      {"the first area gone", without(0), {"gone T0 O1"}},
+      {"one gone in the middle", without(1500), {"gone T1500 O1501"}},
+      {"one gone early, one new late",
+       goneEarlyNewLate,
+       {"new X N1899", "gone T300 O301"}},
+  };
+  const std::string text = ControlFileWith(old);
+  const ReplacedAreaTable replaced = ReadControlFileAreas(text, true);
+  for (const Case& c : cases) {
+    std::vector<AreaRecord> records;
+    std::vector<std::string> names;
+    const WrittenFile file = WrittenWith(c.fresh, records, names);
+    SetPhaseThreadsForTesting(1, 4);
+    const FileChange change = CompareWithReplaced(
+        file, {}, replaced,
+        [&](std::size_t at) { return ControlFileAreaTexts(text, at); });
+    SetPhaseThreadsForTesting(0, 0);
+    EXPECT_EQ(ChangeLines(change), c.lines) << c.label;
+  }
+}
+
 // The sysop's kept areas of an areas.toml stand in both files: they count
 // in the new one, and are never new.
 TEST(CompareWithReplacedTest, CountsTheKeptAreasOfAnAreasToml) {
