@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/build_profile.h"
+#include "support/tested_build.h"
 
 namespace tarvelo {
 namespace {
@@ -28,7 +28,7 @@ TEST(FirstCommandWordTest, TakesTheFirstWordOfTheCommandTail) {
 // configuration file; the DOS and OS/2 builds take every word as before.
 TEST(ReadCommandLineTest, TakesForceAndQuietInFrontOfTheConfigurationFile) {
   using Words = std::vector<std::string>;
-  const bool unixBuild = ThisBuild().unixOptions;
+  const bool unixBuild = TestedBuild() == "unix";
   CommandLine line = ReadCommandLine(Words{"-q", "--force", "--check", "a"});
   EXPECT_EQ(line.quiet, unixBuild);
   EXPECT_EQ(line.force, unixBuild);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/build_profile.h"
 #include "support/checked_file.h"
+#include "support/tested_build.h"
 
 namespace tarvelo {
 namespace {
@@ -150,11 +150,12 @@ TEST(ControlFileCheckTest, PathsWithAColonSecondInTheBuildsThatWarnOfThem) {
   const std::string crash =
       "\" has a \":\" as its second character and no \"\\\" or \"/\" behind "
       "it, the BBS compiler crashes on it";
+  const bool unixBuild = TestedBuild() == "unix";
   std::vector<Row> rows;
   for (std::string path : {"C:", "a:b", "C::x", "C:x:"}) {
     rows.push_back({"a path the Unix ports crash on",
                     [path](CheckedFile& s) { s.area.path = path; },
-                    ThisBuild().warnsOfBareDrivePaths
+                    unixBuild
                         ? Lines{"Warning: FIDO.GER: path \"" + path + crash}
                         : Lines{}});
   }
