@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 
-#include "platform/build_profile.h"
 #include "support/in_memory_run.h"
+#include "support/tested_build.h"
 
 namespace tarvelo {
 namespace {
@@ -54,16 +55,27 @@ std::string HostileText(std::mt19937& random, std::size_t length) {
   return text;
 }
 
+// Ahead of the bytes, each file holds lines its reader must read: a group,
+// an area of it, and the area's path. No piece of the bytes holds a letter
+// of their names (Z, Q, M, I), so none can name them again.
 TEST(HostileInputTest, EveryReaderTakesArbitraryBytes) {
   std::mt19937 random(20261222);
   std::uniform_int_distribution<std::size_t> length(0, 2000);
   for (int round = 0; round < 300; ++round) {
-    std::string config = HostileText(random, length(random));
-    std::string areas = HostileText(random, length(random));
-    std::string tosser = HostileText(random, length(random));
+    std::string config = "GROUPFLAG Z\r\nGROUPACCESS Zed\r\n" +
+                         HostileText(random, length(random));
+    std::string areas = "ECHOAREA ZQ.MIM Z \"Known area\"\r\n" +
+                        HostileText(random, length(random));
+    std::string tosser =
+        "EchoArea ZQ.MIM D:\\ZQMIM\r\n" + HostileText(random, length(random));
     InMemoryRunResult result = RunInMemory(config, areas, tosser);
     EXPECT_EQ(result.controlFile.rfind("% This list was created by", 0), 0u)
         << "round " << round;
+    for (const char* line :
+         {"Desc      Known area", "Path      D:\\ZQMIM", "Tag       ZQ.MIM"}) {
+      EXPECT_NE(result.controlFile.find(line), std::string::npos)
+          << "round " << round << ": " << line;
+    }
   }
 }
 
@@ -71,7 +83,9 @@ TEST(HostileInputTest, LinesWithoutAnyEndAreRead) {
   InMemoryRunResult result = RunInMemory(
       "MSGAREACTL x\rGROUPFLAG A\rGROUPACCESS Acs",
       "ECHOAREA T A \"d\"\rECHOAREA U A", "EchoArea T C:\\T\rEchoArea U C:\\U");
-  std::string lineEnd = ThisBuild().lineEnd;
+  const std::map<std::string_view, std::string> lineEnds = {
+      {"dos", "\r\n"}, {"os2", "\r\n"}, {"unix", "\n"}};
+  const std::string& lineEnd = lineEnds.at(TestedBuild());
   EXPECT_NE(result.controlFile.find("Tag       T" + lineEnd),
             std::string::npos);
   EXPECT_NE(result.controlFile.find("Tag       U" + lineEnd),
