@@ -1,9 +1,9 @@
 # Sanitizers reserve far more address space than the limit leaves.
 [ -z "${TARVELO_SANITIZED:-}" ] || exit 77
 # 1,000 included files of 20 areas each, one area of every group in each;
-# the same lines in one file in one/, for verify.sh; and the control file of
-# the night before with the same areas, so that none of them is new.
-mkdir inc one
+# and the control file of the night before with the same areas, so that
+# none of them is new.
+mkdir inc
 awk 'BEGIN {
   for (f = 1; f <= 1000; f++) {
     printf "Include inc/f%04d.cfg\r\n", f > "squish.cfg"
@@ -13,9 +13,7 @@ awk 'BEGIN {
       printf "Msgarea %c\r\n        Tag       %s\r\n", 65 + i, tag > "msgarea.ctl"
       line = sprintf("EchoArea %s /msg/f%04d/a%02d -$\r\n", tag, f, i)
       printf "%s", line > sprintf("inc/f%04d.cfg", f)
-      printf "%s", line > "one/squish.cfg"
     }
     close(sprintf("inc/f%04d.cfg", f))
   }
 }'
-cp tarvelo.cfg areas.bbs one/
