@@ -28,11 +28,12 @@ for name in tarvelo-os2 tarvelo-dos; do
     { echo "$name.1.gz does not lead to tarvelo.1.gz"; exit 1; }
 done
 
-# The installed Unix build runs and ends its console lines in LF alone.
-set +e
-err=$("$prefix/bin/tarvelo" 2>&1 </dev/null | od -An -c | tr -s ' ')
-code=${PIPESTATUS[0]}
-set -e
+# The installed Unix build runs and ends its console lines in LF alone; a
+# run without a configuration file ends with 1.
+code=0
+"$prefix/bin/tarvelo" </dev/null >"$prefix/usage.txt" 2>&1 || code=$?
+[ "$code" = 1 ] || { echo "exit $code without a configuration file, not 1"; exit 1; }
+err=$(od -An -c "$prefix/usage.txt" | tr -s ' ')
 usage=$(printf 'Aufruf mit : Tarvelo Pfad+Name_Der_CFG\n' | od -An -c | tr -s ' ')
 [ "$err" = "$usage" ] || { echo "usage line differs: $err"; exit 1; }
 
