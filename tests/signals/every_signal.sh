@@ -9,7 +9,7 @@
 # its number; Ctrl-Break ends the DOS build with 255), with the old file as
 # it was and no temporary left. SIGBUS, a mapped input that cannot be read,
 # ends the run with the read error report and 100 instead; SIGPIPE and
-# SIGXFSZ are ignored and the run completes.
+# SIGXFSZ are ignored and the run completes, with the new file in place.
 set -u
 exe=$(realpath "$1") build=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-signals.XXXXXX")
@@ -42,6 +42,11 @@ make_setup() {  # folder: a thousand areas, a control file of two writes
   cp "$1/old.ctl" "$1/out/msgarea.ctl"
   chmod 777 "$1"
 }
+
+# The new file, as a run that no signal meets writes it.
+make_setup "$work/unsignalled"
+(cd "$work/unsignalled" && "$exe" tarvelo.cfg) </dev/null >/dev/null 2>&1 ||
+  { echo "the run without a signal failed"; exit 1; }
 
 signals=(HUP INT QUIT TERM USR1 USR2 ALRM VTALRM PROF XCPU IO PWR STKFLT
          34 64 BUS PIPE XFSZ)
@@ -80,6 +85,10 @@ for form in temporary in-place; do
     [ "$code" = "$want" ] || said "exit status $code, expected $want"
     if [ $kept = yes ] && ! cmp -s "$dir/old.ctl" "$dir/out/msgarea.ctl"; then
       said "the old control file was not kept"
+    fi
+    if [ $kept = no ] &&
+       ! cmp -s "$work/unsignalled/out/msgarea.ctl" "$dir/out/msgarea.ctl"; then
+      said "the new control file is not the one a run without a signal writes"
     fi
     left=$(cd "$dir/out" && ls -A | grep -vx msgarea.ctl)
     [ -z "$left" ] || said "left $left"
