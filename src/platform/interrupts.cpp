@@ -26,7 +26,12 @@
 // thread is started by StartHelperThread (parallel.h) with all of them
 // blocked from its first instruction, so a signal sent to the process
 // waits for that thread when it cannot take it. A fault cannot be blocked:
-// it is handled on the thread whose instruction made it.
+// it is handled on the thread whose instruction made it. No test tells
+// which thread took an interrupt: the handler undoes and ends the process
+// alike on any of them. It matters only when the signal comes while the
+// run's thread sets a record with the interrupts held, which a helper
+// thread would find half set, and no test can make it come just then; so
+// StartHelperThread alone keeps the rule.
 //
 // What a handler may touch: the records of pending_output.cpp, held in
 // fixed storage (the previous bytes of a file written in place are

@@ -76,6 +76,11 @@ void ForEachPiece(std::size_t pieces, std::size_t threads,
       try {
         work(piece);
       } catch (...) {
+        // Pieces are taken in their order, so every piece below this one
+        // has been taken and runs to its end: the lowest failure is there
+        // to be kept. No whole run can make two pieces fail together (a
+        // piece fails for want of memory), so no test sees which failure
+        // wins.
         std::lock_guard<std::mutex> lock(failureMutex);
         if (piece < failedPiece) {
           failedPiece = piece;

@@ -65,7 +65,10 @@ void AwaitOtherWriter() {
 
 void RestoreInPlace() {
   // The writer thread may be writing new bytes still: from here on its
-  // descriptor takes none, and a write it has begun is waited for.
+  // descriptor takes none, and a write it has begun is waited for. No test
+  // can make the writer begin a write between the two, so none fails
+  // without the dup2; it is what keeps the writer's next write from landing
+  // over the bytes put back.
   ::dup2(inPlace.readOnlyFd, inPlace.fd);
   AwaitOtherWriter();
   const int fd = inPlace.restoreFd;
