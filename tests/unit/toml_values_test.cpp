@@ -123,7 +123,7 @@ TEST(ReadKeptAreasTomlTest, RefusesWhatTheLoaderRefuses) {
        "a line longer than the 4095 characters the BBS reads"},
   };
   for (const Case& c : cases) {
-    KeptTables kept = ReadKeptAreasToml(c.text, {}, {});
+    KeptTables kept = ReadKeptAreasToml(c.text, {});
     EXPECT_EQ(kept.badLine, c.badLine) << c.text.substr(0, 80);
     EXPECT_EQ(kept.badProblem, c.problem) << c.text.substr(0, 80);
   }

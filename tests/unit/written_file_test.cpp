@@ -46,6 +46,9 @@ std::string Decided(const WrittenFile& file) {
       case SkipReason::kMissingBase:
         text += "missing ";
         break;
+      case SkipReason::kSysopsOwnArea:
+        text += "own " + skipped.ownArea->name + " ";
+        break;
     }
   }
   for (const LetterWithoutGroup& letter : file.lettersWithoutGroup) {
