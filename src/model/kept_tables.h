@@ -53,13 +53,13 @@ struct WrittenKeyRecord {
   int fixed;
 };
 inline constexpr WrittenKeyRecord kAreaWrittenKeys[] = {
-    {"name", -1},     {"description", -1},  {"acs", -1},
-    {"menu", 0},      {"division", -1},     {"tag", -1},
-    {"path", -1},     {"owner", 1},         {"origin", -1},
-    {"attach_path", 2}, {"barricade", 3},   {"color_support", 4},
-    {"style", -1},    {"renum_max", 5},     {"renum_days", 6}};
+    {"name", -1},       {"description", -1}, {"acs", -1},
+    {"menu", 0},        {"division", -1},    {"tag", -1},
+    {"path", -1},       {"owner", 1},        {"origin", -1},
+    {"attach_path", 2}, {"barricade", 3},    {"color_support", 4},
+    {"style", -1},      {"renum_max", 5},    {"renum_days", 6}};
 inline constexpr WrittenKeyRecord kDivisionWrittenKeys[] = {
-    {"name", -1}, {"key", -1},          {"description", -1},
+    {"name", -1}, {"key", -1},         {"description", -1},
     {"acs", -1},  {"display_file", 0}, {"level", 1}};
 
 // The comment line the program writes above each of its divisions, by which
@@ -104,10 +104,15 @@ struct KeptAreaRecord {
 
 // What becomes of one [[division]] table of the previous file.
 enum class KeptDivisionRule : std::uint8_t {
-  kKept,                  // the sysop's, or it holds the sysop's areas
-  kGone,                  // the program's, no group names it now
-  kKeptUnlessWritten,     // a group names it and it holds the sysop's areas
-  kReplacedUnlessGone,    // a group names it and it holds none of them
+  // The sysop's, or the program's from an earlier night that holds the
+  // sysop's areas.
+  kKept,
+  // The program's from an earlier night, holding none of the sysop's areas.
+  kGone,
+  // A group names it: replaced where the run writes it, else kept where it
+  // holds the sysop's areas and gone where it holds none.
+  kKeptUnlessWritten,
+  kReplacedOrGone,
 };
 
 // A run of the previous file's text that may be written again: a table, or

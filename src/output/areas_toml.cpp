@@ -1,5 +1,7 @@
 #include "output/areas_toml.h"
 
+#include <array>
+
 #include "model/ascii_case.h"
 #include "model/kept_tables.h"
 
@@ -57,18 +59,43 @@ void WriteStyleKey(std::string& out, MessageBase base,
   out += "]\n";
 }
 
-// The fixed key `key`, the `k`th of its kind, with the sysop's value kept
-// from the previous file, or the program's own.
-void WriteFixedKey(std::string& out, const FixedKeyRecord& key,
+// The line of each fixed key with the program's own value, made once: a
+// million areas take them as they stand.
+template <std::size_t N>
+std::array<std::string, N> OwnValueLines(const FixedKeyRecord (&keys)[N]) {
+  std::array<std::string, N> lines;
+  for (std::size_t k = 0; k < N; ++k) {
+    lines[k].assign(keys[k].key).append(" = ");
+    if (keys[k].number) {
+      lines[k].append(keys[k].value);
+    } else {
+      AppendTomlString(lines[k], keys[k].value);
+    }
+    lines[k] += '\n';
+  }
+  return lines;
+}
+
+const std::array<std::string, std::size(kAreaFixedKeys)> kAreaOwnLines =
+    OwnValueLines(kAreaFixedKeys);
+const std::array<std::string, std::size(kDivisionFixedKeys)> kDivisionOwnLines =
+    OwnValueLines(kDivisionFixedKeys);
+
+// The fixed key `k` of `keys`, with the sysop's value kept from the
+// previous file, or the program's own (`ownLines`).
+template <std::size_t N>
+void WriteFixedKey(std::string& out, const FixedKeyRecord (&keys)[N],
+                   const std::array<std::string, N>& ownLines,
                    const KeptSettingsRecord* kept, std::size_t k) {
-  const std::string* value =
-      kept && kept->values[k] ? &*kept->values[k] : nullptr;
-  std::string_view text = value ? std::string_view(*value) : key.value;
-  out.append(key.key).append(" = ");
-  if (key.number) {
-    out.append(text);
+  if (!kept || !kept->values[k]) {
+    out.append(ownLines[k]);
+    return;
+  }
+  out.append(keys[k].key).append(" = ");
+  if (keys[k].number) {
+    out.append(*kept->values[k]);
   } else {
-    AppendTomlString(out, text);
+    AppendTomlString(out, *kept->values[k]);
   }
   out += '\n';
 }
@@ -88,8 +115,8 @@ void WriteDivision(std::string& out, const GroupRecord& group,
   WriteStringKey(out, "key", group.description);
   WriteStringKey(out, "description", group.description);
   WriteStringKey(out, "acs", group.divisionAccess);
-  WriteFixedKey(out, kDivisionFixedKeys[0], settings, 0);
-  WriteFixedKey(out, kDivisionFixedKeys[1], settings, 1);
+  WriteFixedKey(out, kDivisionFixedKeys, kDivisionOwnLines, settings, 0);
+  WriteFixedKey(out, kDivisionFixedKeys, kDivisionOwnLines, settings, 1);
   WriteOtherKeys(out, settings);
 }
 
@@ -104,18 +131,19 @@ void WriteArea(std::string& out, const AreaRecord& area,
   WriteStringKey(out, "name", WrittenAreaName(area, groupLetterMode));
   WriteStringKey(out, "description", area.description);
   WriteStringKey(out, "acs", AreaAccessText(area, group, joined));
-  WriteFixedKey(out, kAreaFixedKeys[0], settings, 0);
+  auto fixedKey = [&](std::size_t k) {
+    WriteFixedKey(out, kAreaFixedKeys, kAreaOwnLines, settings, k);
+  };
+  fixedKey(0);
   WriteStringKey(out, "division", group.description);
   WriteStringKey(out, "tag", area.tag);
   WriteStringKey(out, "path", area.path);
-  WriteFixedKey(out, kAreaFixedKeys[1], settings, 1);
+  fixedKey(1);
   WriteStringKey(out, "origin", group.origin);
-  for (std::size_t k = 2; k <= 4; ++k) {
-    WriteFixedKey(out, kAreaFixedKeys[k], settings, k);
-  }
+  for (std::size_t k = 2; k <= 4; ++k) fixedKey(k);
   WriteStyleKey(out, area.base, group.extraStyle);
-  WriteFixedKey(out, kAreaFixedKeys[5], settings, 5);
-  WriteFixedKey(out, kAreaFixedKeys[6], settings, 6);
+  fixedKey(5);
+  fixedKey(6);
   WriteOtherKeys(out, settings);
 }
 
@@ -146,9 +174,9 @@ void WriteAreasTomlPiece(const WrittenFile& file, const KeptTables& kept,
   const bool anySettings = !kept.areaSettings.records.empty();
   for (std::size_t i = piece.firstArea; i < piece.endArea; ++i) {
     const AreaRecord& area = *file.areas[i];
-    WriteArea(out, area, group, file.groupLetterMode,
-              anySettings ? FindKeptSettings(kept.areaSettings, area.tag)
-                          : nullptr);
+    WriteArea(
+        out, area, group, file.groupLetterMode,
+        anySettings ? FindKeptSettings(kept.areaSettings, area.tag) : nullptr);
   }
 }
 

@@ -75,9 +75,8 @@ void FinishRun(RunState& run, InMemoryRunResult& result,
   sink.deliver = [&result](std::string_view bytes) {
     result.areasToml.append(bytes);
   };
-  for (const std::string& line :
-       WriteCheckedFile(written, WrittenForm::kAreasToml, kept, "areas.toml",
-                        sink)) {
+  for (const std::string& line : WriteCheckedFile(
+           written, WrittenForm::kAreasToml, kept, "areas.toml", sink)) {
     result.warnings += line + "\n";
   }
 }

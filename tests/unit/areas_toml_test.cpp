@@ -115,8 +115,7 @@ TEST(AreasTomlTest, WritesEveryKeyInTheEditorsOrder) {
   InMemoryRunResult run = RunInMemory(kConfig, kAreaList, kTosser);
   const std::string& toml = run.areasToml;
   EXPECT_TRUE(toml.starts_with(
-      "# " + CreatedByText() +
-      "\n\n" + std::string(kOwnDivisionMark) +
+      "# " + CreatedByText() + "\n\n" + std::string(kOwnDivisionMark) +
       "\n[[division]]\nname = \"FidoNet\"\nkey = \"FidoNet\"\n"
       "description = \"FidoNet\"\nacs = \"Normal\"\ndisplay_file = \".\"\n"
       "level = 0\n\n" +
@@ -188,10 +187,9 @@ TEST(AreasTomlTest, EveryExpectedCaseFileEndsWithItsControlFile) {
         fs::exists(input / settings.settings.controlFilePath)
             ? slurp(input / settings.settings.controlFilePath)
             : std::string();
-    InMemoryRunResult run =
-        RunInMemory(config, slurp(input / settings.settings.areaListPath),
-                    slurp(input / settings.settings.squishConfigPath), inputs,
-                    previous);
+    InMemoryRunResult run = RunInMemory(
+        config, slurp(input / settings.settings.areaListPath),
+        slurp(input / settings.settings.squishConfigPath), inputs, previous);
 
     std::string error;
     FormContent toml = ReadAreasTomlForm(slurp(entry.path()), error);
@@ -226,14 +224,15 @@ TEST(ReadKeptAreasTomlTest, KeepsTheSysopsOwnTablesAndDropsOurs) {
   KeptTables kept = ReadKeptAreasToml(previous, {"Lokal", "FidoNet"});
   EXPECT_EQ(kept.badLine, 0u);
   SettleKeptTables(kept, {"FidoNet"});
-  EXPECT_EQ(kept.text,
-            "\n# my own division\n[[division]]\nname = \"Haus\"\n"
-            "key = \"Haus\" # comment\nlevel = 0\n"
-            "\n[[area]]\r\nname = \"H1\"\r\ndivision = \"Haus\"\r\n"
-            "tag = \"Haus.Chat\"\r\n"
-            "\n[[area]]\nname = \"H2\"\ndivision = \"Haus\"\ntag = \"fido.ger\"\n"
-            "\n[[area]]\nname = \"T\"\ntag = \"TOP\"\n"
-            "\n[settings]\nx = 1\n");
+  EXPECT_EQ(
+      kept.text,
+      "\n# my own division\n[[division]]\nname = \"Haus\"\n"
+      "key = \"Haus\" # comment\nlevel = 0\n"
+      "\n[[area]]\r\nname = \"H1\"\r\ndivision = \"Haus\"\r\n"
+      "tag = \"Haus.Chat\"\r\n"
+      "\n[[area]]\nname = \"H2\"\ndivision = \"Haus\"\ntag = \"fido.ger\"\n"
+      "\n[[area]]\nname = \"T\"\ntag = \"TOP\"\n"
+      "\n[settings]\nx = 1\n");
   EXPECT_EQ(kept.divisionKeys, std::vector<std::string>{"Haus"});
   // Lokal is written no more, and holds none of the sysop's areas.
   EXPECT_EQ(kept.goneDivisionKeys, std::vector<std::string>{"lokal"});

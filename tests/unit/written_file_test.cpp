@@ -173,8 +173,7 @@ TEST(DecideWrittenFileTest, GivesWayToTheSysopsOwnAreaOfItsTag) {
     kept.areas.push_back({tag, "", "p", std::string("H") + tag});
   }
   const WrittenFile file = DecideWrittenFile(run, &kept);
-  EXPECT_EQ(Decided(file),
-            "A:A04 -A01:own Ha01 -A02:EXCLUDE A02 -A03:missing");
+  EXPECT_EQ(Decided(file), "A:A04 -A01:own Ha01 -A02:EXCLUDE A02 -A03:missing");
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ struct TableStrings {
   }
 };
 
-constexpr std::array<std::string_view, 4> kAreaStringKeys = {
-    "tag", "division", "path", "name"};
+constexpr std::array<std::string_view, 4> kAreaStringKeys = {"tag", "division",
+                                                             "path", "name"};
 constexpr std::array<std::string_view, 1> kDivisionStringKeys = {"key"};
 
 // Whether a division key is one of the configuration's groups'.
@@ -128,7 +128,8 @@ void FillSettingsTable(std::vector<SettingsFacts>& facts,
                      return a.order < b.order;
                    });
   for (SettingsFacts& fact : facts) {
-    if (table.byMatch.emplace(TagHash(fact.settings.match), table.records.size())
+    if (table.byMatch
+            .emplace(TagHash(fact.settings.match), table.records.size())
             .second) {
       table.records.push_back(std::move(fact.settings));
     }
@@ -170,10 +171,9 @@ KeptTables ReadKeptAreasToml(std::string_view previous,
       const std::size_t commentsAt =
           static_cast<std::size_t>(table.text.data() - previous.data());
       const bool isOwned = owned.Contains(key);
-      divisions.push_back(
-          {kept.pieces.size(), isOwned,
-           CarriesOwnMark(
-               previous.substr(commentsAt, table.headerAt - commentsAt))});
+      divisions.push_back({kept.pieces.size(), isOwned,
+                           CarriesOwnMark(previous.substr(
+                               commentsAt, table.headerAt - commentsAt))});
       kept.pieces.push_back(
           {table.text, true, KeptDivisionRule::kKept, std::string(key)});
       if (isOwned) {
@@ -209,14 +209,14 @@ KeptTables ReadKeptAreasToml(std::string_view previous,
       // Outside the groups' divisions, an area is the sysop's unless its
       // division is one the program marked: that is known at the end.
       const bool settled = inOwned || division.empty();
-      areas.push_back({keepPiece(table),
-                       {std::string(tag), std::string(division),
-                        std::string(values.values[2]),
-                        std::string(values.values[3])},
-                       settled,
-                       false,
-                       0,
-                       std::nullopt});
+      areas.push_back(
+          {keepPiece(table),
+           {std::string(tag), std::string(division),
+            std::string(values.values[2]), std::string(values.values[3])},
+           settled,
+           false,
+           0,
+           std::nullopt});
       if (!settled && !tag.empty()) {
         areas.back().order = order;
         areas.back().settings =
@@ -278,7 +278,7 @@ KeptTables ReadKeptAreasToml(std::string_view previous,
     const bool holds = holdingKept.contains(UpperCaseText(piece.key));
     if (division.owned) {
       piece.rule = holds ? KeptDivisionRule::kKeptUnlessWritten
-                         : KeptDivisionRule::kReplacedUnlessGone;
+                         : KeptDivisionRule::kReplacedOrGone;
     } else if (division.marked) {
       piece.rule = holds ? KeptDivisionRule::kKept : KeptDivisionRule::kGone;
     }
@@ -309,7 +309,7 @@ void SettleKeptTables(KeptTables& kept,
         case KeptDivisionRule::kKeptUnlessWritten:
           keep = !written(piece.key);
           break;
-        case KeptDivisionRule::kReplacedUnlessGone:
+        case KeptDivisionRule::kReplacedOrGone:
           keep = false;
           if (!written(piece.key)) kept.goneDivisionKeys.push_back(piece.key);
           break;

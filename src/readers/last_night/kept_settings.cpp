@@ -32,8 +32,7 @@ const WrittenKeyRecord* FindWrittenKey(
 
 }  // namespace
 
-std::optional<std::string> ReadFixedValue(std::string_view value,
-                                          bool number) {
+std::optional<std::string> ReadFixedValue(std::string_view value, bool number) {
   if (number) {
     if (!IsTomlNumberValue(value)) return std::nullopt;
     return std::to_string(TomlNumberValue(value));
@@ -61,12 +60,11 @@ std::optional<KeptSettingsRecord> ReadKeptSettings(
       // The program's own value, as it writes it, needs no reading.
       const FixedKeyRecord& fixed = fixedKeys[written->fixed];
       const bool asWritten =
-          fixed.number ? line.value == fixed.value
-                       : line.value.size() == fixed.value.size() + 2 &&
-                             line.value.substr(1, fixed.value.size()) ==
-                                 fixed.value &&
-                             line.value.front() == '"' &&
-                             line.value.back() == '"';
+          fixed.number
+              ? line.value == fixed.value
+              : line.value.size() == fixed.value.size() + 2 &&
+                    line.value.substr(1, fixed.value.size()) == fixed.value &&
+                    line.value.front() == '"' && line.value.back() == '"';
       fixedLines[written->fixed] = asWritten ? nullptr : &line;
     }
   }

@@ -29,8 +29,7 @@ std::optional<KeptSettingsRecord> ReadKeptSettings(
 // What the loader reads of `value` (the text of a "key = value" line) for a
 // key that takes a number (`number`: its decimal digits) or a string;
 // nothing when it is of the other kind.
-std::optional<std::string> ReadFixedValue(std::string_view value,
-                                          bool number);
+std::optional<std::string> ReadFixedValue(std::string_view value, bool number);
 
 }  // namespace tarvelo
 

@@ -18,8 +18,8 @@
 namespace tarvelo {
 
 struct TomlTable {
-  std::string_view text;  // its comments, header and lines, as they stand
-  std::size_t headerAt = 0;   // where its header line begins in the file
+  std::string_view text;       // its comments, header and lines, as they stand
+  std::size_t headerAt = 0;    // where its header line begins in the file
   std::size_t headerLine = 0;  // the number of that line, from 1
   TomlLine header;
   // The lines behind the header, up to the next header: blank lines and
