@@ -76,10 +76,16 @@ std::array<std::string, N> OwnValueLines(const FixedKeyRecord (&keys)[N]) {
   return lines;
 }
 
-const std::array<std::string, std::size(kAreaFixedKeys)> kAreaOwnLines =
-    OwnValueLines(kAreaFixedKeys);
-const std::array<std::string, std::size(kDivisionFixedKeys)> kDivisionOwnLines =
-    OwnValueLines(kDivisionFixedKeys);
+// Made on first use: a static made before main could fail out of reach.
+const std::array<std::string, std::size(kAreaFixedKeys)>& AreaOwnLines() {
+  static const auto lines = OwnValueLines(kAreaFixedKeys);
+  return lines;
+}
+const std::array<std::string, std::size(kDivisionFixedKeys)>&
+DivisionOwnLines() {
+  static const auto lines = OwnValueLines(kDivisionFixedKeys);
+  return lines;
+}
 
 // The fixed key `k` of `keys`, with the sysop's value kept from the
 // previous file, or the program's own (`ownLines`).
@@ -115,8 +121,8 @@ void WriteDivision(std::string& out, const GroupRecord& group,
   WriteStringKey(out, "key", group.description);
   WriteStringKey(out, "description", group.description);
   WriteStringKey(out, "acs", group.divisionAccess);
-  WriteFixedKey(out, kDivisionFixedKeys, kDivisionOwnLines, settings, 0);
-  WriteFixedKey(out, kDivisionFixedKeys, kDivisionOwnLines, settings, 1);
+  WriteFixedKey(out, kDivisionFixedKeys, DivisionOwnLines(), settings, 0);
+  WriteFixedKey(out, kDivisionFixedKeys, DivisionOwnLines(), settings, 1);
   WriteOtherKeys(out, settings);
 }
 
@@ -131,8 +137,10 @@ void WriteArea(std::string& out, const AreaRecord& area,
   WriteStringKey(out, "name", WrittenAreaName(area, groupLetterMode));
   WriteStringKey(out, "description", area.description);
   WriteStringKey(out, "acs", AreaAccessText(area, group, joined));
+  const std::array<std::string, std::size(kAreaFixedKeys)>& ownLines =
+      AreaOwnLines();
   auto fixedKey = [&](std::size_t k) {
-    WriteFixedKey(out, kAreaFixedKeys, kAreaOwnLines, settings, k);
+    WriteFixedKey(out, kAreaFixedKeys, ownLines, settings, k);
   };
   fixedKey(0);
   WriteStringKey(out, "division", group.description);
