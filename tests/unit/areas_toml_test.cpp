@@ -242,6 +242,28 @@ TEST(ReadKeptAreasTomlTest, KeepsTheSysopsOwnTablesAndDropsOurs) {
   EXPECT_EQ(FindOwnArea(kept, "OLD"), nullptr);
 }
 
+// A local area (no tag) under one of the program's divisions stays, and so
+// does its division while the run writes none of that key.
+TEST(ReadKeptAreasTomlTest, KeepsALocalAreaAndItsDivision) {
+  const std::string previous =
+      "[[division]]\nkey = \"Lokal\"\n"
+      "\n[[area]]\nname = \"R\"\ndivision = \"Lokal\"\ntag = \"\"\n"
+      "\n[[area]]\nname = \"L01\"\ndivision = \"Lokal\"\ntag = \"L.INFO\"\n";
+  KeptTables kept = ReadKeptAreasToml(previous, {"LOKAL"});
+  SettleKeptTables(kept, {});
+  EXPECT_EQ(kept.text,
+            "\n[[division]]\nkey = \"Lokal\"\n"
+            "\n[[area]]\nname = \"R\"\ndivision = \"Lokal\"\ntag = \"\"\n");
+  EXPECT_EQ(kept.divisionKeys, std::vector<std::string>{"Lokal"});
+  EXPECT_TRUE(kept.goneDivisionKeys.empty());
+  EXPECT_TRUE(kept.ownAreaByTag.empty());
+  kept = ReadKeptAreasToml(previous, {"LOKAL"});
+  SettleKeptTables(kept, {"lokal"});
+  EXPECT_EQ(kept.text,
+            "\n[[area]]\nname = \"R\"\ndivision = \"Lokal\"\ntag = \"\"\n");
+  EXPECT_TRUE(kept.divisionKeys.empty());
+}
+
 // The program's own file, read back: its divisions carry its mark, so that
 // once no group names them they go, with the areas in them.
 TEST(ReadKeptAreasTomlTest, ReadingItsOwnFileKeepsNothing) {
