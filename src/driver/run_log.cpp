@@ -83,6 +83,9 @@ void WriteChangeLines(const FileChange& change) {
     const ReplacedAreaTexts& area = change.goneAreas[i];
     return "Gone: " + area.tag + " (was " + area.name + ")";
   });
+  WriteProgressLines(change.goneDivisions.size(), [&](std::size_t i) {
+    return "Gone: division " + change.goneDivisions[i];
+  });
 }
 
 std::string SummaryLine(const WrittenFile& file, const KeptTables& kept,

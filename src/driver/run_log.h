@@ -35,8 +35,9 @@ void WriteHeldProgressLine();
 // the build tells reasons).
 void WriteSkippedLines(const WrittenFile& file);
 
-// Writes "New: <tag> as <name>" for every new area and then
-// "Gone: <tag> (was <name>)" for every area gone.
+// Writes "New: <tag> as <name>" for every new area, then
+// "Gone: <tag> (was <name>)" for every area gone, then
+// "Gone: division <key>" for every division of an areas.toml gone.
 void WriteChangeLines(const FileChange& change);
 
 // The last line, "Written: ..." or with `checkOnly` "Checked: ...".

@@ -40,11 +40,12 @@ std::vector<std::string_view> OwnedDivisionKeys(const RunState& run) {
   return keys;
 }
 
-std::vector<std::string_view> WrittenTags(const WrittenFile& file) {
-  std::vector<std::string_view> tags;
-  tags.reserve(file.areas.size());
-  for (const AreaRecord* area : file.areas) tags.push_back(area->tag);
-  return tags;
+std::vector<std::string_view> WrittenDivisionKeys(const WrittenFile& file) {
+  std::vector<std::string_view> keys;
+  for (const WrittenDivision& division : file.divisions) {
+    keys.push_back(division.group->description);
+  }
+  return keys;
 }
 
 constexpr int kCheckWarned = 3;
@@ -123,16 +124,15 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
       }
     }
   }
-  const WrittenFile written = DecideWrittenFile(run);
-  if (reader.thread.joinable()) reader.thread.join();
-  if (replacedFailure) std::rethrow_exception(replacedFailure);
+  // The sysop's own areas of a previous areas.toml are known before the
+  // run decides what it writes: an area of the same tag gives way to them.
   KeptTables kept;
   if (toml) {
     replaced.input = ReadPreviousFile(path);
     replaced.areas.listed = build.reportsChanges;
     if (replaced.input) {
       kept = ReadKeptAreasToml(replaced.input->text, OwnedDivisionKeys(run),
-                               WrittenTags(written), &replaced.areas);
+                               &replaced.areas);
     }
     // The sysop's areas could not be told from ours: better no new file.
     if (kept.badLine != 0) {
@@ -141,6 +141,10 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
       return 1;
     }
   }
+  const WrittenFile written = DecideWrittenFile(run, &kept);
+  if (reader.thread.joinable()) reader.thread.join();
+  if (replacedFailure) std::rethrow_exception(replacedFailure);
+  if (toml) SettleKeptTables(kept, WrittenDivisionKeys(written));
 
   // Decided before anything is created, so that a file that is refused
   // stays as it is, with nothing beside it; and while the old file is at

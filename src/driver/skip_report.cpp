@@ -26,6 +26,9 @@ std::string SkipReasonText(const SkippedArea& skipped) {
       return "no GROUPFLAG for letter " + std::string(1, skipped.area->name[0]);
     case SkipReason::kExcluded:
       return "excluded by EXCLUDE " + std::string(skipped.exclude);
+    case SkipReason::kSysopsOwnArea:
+      return "the sysop's own area " + skipped.ownArea->name +
+             " in division \"" + skipped.ownArea->division + "\"";
     case SkipReason::kMissingBase:
       break;
   }

@@ -20,7 +20,8 @@ namespace tarvelo {
 std::string_view MissingBaseReason(MissingBase missing);
 
 // The reason a skipped area's line gives: "excluded by EXCLUDE <value>",
-// "no GROUPFLAG for letter <letter>", or MissingBaseReason.
+// "no GROUPFLAG for letter <letter>", "the sysop's own area <name> in
+// division "<key>"", or MissingBaseReason.
 std::string SkipReasonText(const SkippedArea& skipped);
 
 // "<tag> Skipped !", and with `withReason` " (<reason>)" behind it.

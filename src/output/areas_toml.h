@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/kept_tables.h"
 #include "output/written_file.h"
 
 namespace tarvelo {
@@ -23,13 +24,15 @@ bool IsAreasTomlPath(std::string_view path);
 std::string TomlString(std::string_view text);
 
 // The areas.toml for a WrittenFile, in parts (WriteCheckedFile puts them
-// together): the header comment, `keptText` (the sysop's own tables from the
-// previous file, as ReadKeptAreasToml gives them) and all divisions, then the
-// areas of each piece of CutWrittenFile in turn.
-void WriteAreasTomlHead(const WrittenFile& file, std::string_view keptText,
+// together): the header comment, the text of `kept` (the sysop's own tables
+// from the previous file, as SettleKeptTables gives them) and all
+// divisions, then the areas of each piece of CutWrittenFile in turn. Each
+// division carries the program's mark above it; a division or area keeps
+// the sysop's settings that `kept` holds for its key or tag.
+void WriteAreasTomlHead(const WrittenFile& file, const KeptTables& kept,
                         std::string& out);
-void WriteAreasTomlPiece(const WrittenFile& file, const WrittenPiece& piece,
-                         std::string& out);
+void WriteAreasTomlPiece(const WrittenFile& file, const KeptTables& kept,
+                         const WrittenPiece& piece, std::string& out);
 
 // About how many bytes the areas of `file` take.
 std::size_t AreasTomlSizeHint(const WrittenFile& file);

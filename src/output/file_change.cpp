@@ -76,6 +76,7 @@ FileChange CompareWithReplaced(const WrittenFile& file, const KeptTables& kept,
   change.areaCount = fresh.Count();
   change.replacedAreaCount = replaced.areaCount;
   if (!replaced.listed) return change;
+  change.goneDivisions = kept.goneDivisionKeys;
   const std::vector<ReplacedAreaRecord>& old = replaced.areas;
 
   // A night seldom changes more than a few areas: what stands alike at the

@@ -37,6 +37,9 @@ struct FileChange {
   // replace, or it holds no area, every area of the new file is new.
   std::vector<NewAreaRecord> newAreas;
   std::vector<ReplacedAreaTexts> goneAreas;
+  // The keys of the divisions of a replaced areas.toml that the new file
+  // holds no more, in file order (left empty with the areas).
+  std::vector<std::string> goneDivisions;
 };
 
 // The texts of the replaced file's area that begins at `at`.

@@ -37,7 +37,8 @@ std::array<const GroupRecord*, 256> GroupsByLetter(const RunState& run) {
 
 }  // namespace
 
-WrittenFile DecideWrittenFile(const RunState& run) {
+WrittenFile DecideWrittenFile(const RunState& run, const KeptTables* kept) {
+  const bool anyOwnArea = kept && !kept->ownAreaByTag.empty();
   WrittenFile file;
   file.groupLetterMode = run.settings.groupLetterMode;
   const std::array<const GroupRecord*, 256> groupOfLetter = GroupsByLetter(run);
@@ -70,6 +71,12 @@ WrittenFile DecideWrittenFile(const RunState& run) {
     if (area->path == kAreaNotFound) {
       file.skipped.push_back({area, SkipReason::kMissingBase, {}});
       continue;
+    }
+    if (anyOwnArea) {
+      if (const KeptAreaRecord* own = FindOwnArea(*kept, area->tag)) {
+        file.skipped.push_back({area, SkipReason::kSysopsOwnArea, {}, own});
+        continue;
+      }
     }
     if (!divisionOpen) {
       if (!file.divisions.empty()) {

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/kept_tables.h"
 #include "model/run_state.h"
 
 namespace tarvelo {
@@ -37,6 +38,7 @@ enum class SkipReason : std::uint8_t {
   kLetterWithoutGroup,  // no GROUPFLAG begins with the letter of its name
   kExcluded,            // an EXCLUDE value rules it out by name or letter
   kMissingBase,         // its path is "[!]"; AreaRecord::missing says why
+  kSysopsOwnArea,       // the sysop's own area of its tag stays in its place
 };
 
 struct SkippedArea {
@@ -44,6 +46,8 @@ struct SkippedArea {
   SkipReason reason;
   // The EXCLUDE value that rules the area out (kExcluded only).
   std::string_view exclude;
+  // The sysop's own area that the area gives way to (kSysopsOwnArea only).
+  const KeptAreaRecord* ownArea = nullptr;
 };
 
 // A run of areas (those whose names share their first character) that no
@@ -75,10 +79,13 @@ const std::string* ExcludingEntry(const AreaRecord& area,
 // flag begins with that character; a group that no run takes writes no
 // division. A division opens at its letter's first written area. An area
 // is skipped for the first of these that holds: no group's flag begins with
-// its letter, an EXCLUDE value rules it out, its path is "[!]". An area
-// without a name belongs to no run: it is skipped for its missing base. The
-// result views the records and the ExcludeTable of `run`.
-WrittenFile DecideWrittenFile(const RunState& run);
+// its letter, an EXCLUDE value rules it out, its path is "[!]", the `kept`
+// tables of a previous areas.toml hold the sysop's own area of its tag. An
+// area without a name belongs to no run: it is skipped for its missing
+// base. The result views the records and the ExcludeTable of `run`, and the
+// areas of `kept`.
+WrittenFile DecideWrittenFile(const RunState& run,
+                              const KeptTables* kept = nullptr);
 
 // The words of `text`, as the BBS reads a line: only code 32 separates them.
 std::vector<std::string_view> BlankSeparatedWords(std::string_view text);

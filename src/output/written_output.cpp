@@ -12,7 +12,7 @@ std::vector<std::string> WriteCheckedFile(const WrittenFile& file,
                                           OutputSink& sink) {
   const bool toml = form == WrittenForm::kAreasToml;
   if (toml) {
-    WriteAreasTomlHead(file, kept.text, sink.pending);
+    WriteAreasTomlHead(file, kept, sink.pending);
   } else {
     WriteControlFileHead(sink.pending);
   }
@@ -25,7 +25,7 @@ std::vector<std::string> WriteCheckedFile(const WrittenFile& file,
       pieces.size(), toml ? AreasTomlSizeHint(file) : ControlFileSizeHint(file),
       [&](std::size_t p, std::string& out) {
         if (toml) {
-          WriteAreasTomlPiece(file, pieces[p], out);
+          WriteAreasTomlPiece(file, kept, pieces[p], out);
         } else {
           WriteControlFilePiece(file, pieces[p], out);
         }

@@ -143,7 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   // The same bytes as a previous areas.toml, and as an old control file:
   // any of them may stand there.
-  tarvelo::ReadKeptAreasToml(rest, {"Lokal"}, {"FIDO.GER"});
+  tarvelo::KeptTables kept = tarvelo::ReadKeptAreasToml(rest, {"Lokal"});
+  tarvelo::SettleKeptTables(kept, {"Lokal"});
   ReadOldControlFile(rest);
   std::string_view config = NextPart(rest);
   std::string_view areas = NextPart(rest);

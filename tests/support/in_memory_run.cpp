@@ -9,6 +9,7 @@
 #include "platform/build_profile.h"
 #include "readers/area_list/area_list.h"
 #include "readers/converter_config/converter_config.h"
+#include "readers/last_night/areas_toml.h"
 #include "readers/tosser/squish_config.h"
 #include "support/fidoconfig_texts.h"
 #include "support/tosser_texts.h"
@@ -30,11 +31,25 @@ RunState RunReadingConfig(std::string_view config, InMemoryRunResult& result) {
 }
 
 // Every phase after the readers.
-void FinishRun(RunState& run, InMemoryRunResult& result) {
+void FinishRun(RunState& run, InMemoryRunResult& result,
+               std::string_view previousAreasToml = {}) {
   SortAreas(run);
   std::string warning = NumberAreas(run);
   if (!warning.empty()) result.console += warning + "\n";
-  WrittenFile written = DecideWrittenFile(run);
+  KeptTables kept;
+  std::vector<std::string_view> groupKeys;
+  for (const auto& group : run.groupTable) {
+    groupKeys.push_back(group->description);
+  }
+  if (!previousAreasToml.empty()) {
+    kept = ReadKeptAreasToml(previousAreasToml, groupKeys);
+  }
+  WrittenFile written = DecideWrittenFile(run, &kept);
+  std::vector<std::string_view> writtenKeys;
+  for (const WrittenDivision& division : written.divisions) {
+    writtenKeys.push_back(division.group->description);
+  }
+  SettleKeptTables(kept, writtenKeys);
   result.decidedByLetter =
       written.areas.size() + written.skipped.size() == run.areaTable.size();
   for (const WrittenDivision& division : written.divisions) {
@@ -60,9 +75,8 @@ void FinishRun(RunState& run, InMemoryRunResult& result) {
   sink.deliver = [&result](std::string_view bytes) {
     result.areasToml.append(bytes);
   };
-  for (const std::string& line :
-       WriteCheckedFile(written, WrittenForm::kAreasToml, KeptTables(),
-                        "areas.toml", sink)) {
+  for (const std::string& line : WriteCheckedFile(
+           written, WrittenForm::kAreasToml, kept, "areas.toml", sink)) {
     result.warnings += line + "\n";
   }
 }
@@ -72,13 +86,14 @@ void FinishRun(RunState& run, InMemoryRunResult& result) {
 InMemoryRunResult RunInMemory(
     std::string_view config, std::string_view areaList,
     std::string_view tosserConfig,
-    const std::map<std::string, std::string>& tosserFiles) {
+    const std::map<std::string, std::string>& tosserFiles,
+    std::string_view previousAreasToml) {
   InMemoryRunResult result;
   RunState run = RunReadingConfig(config, result);
   ReadAreaList(areaList, run);
   MarkAreasNotFound(run);
   ReadTosserTexts(tosserConfig, run, tosserFiles);
-  FinishRun(run, result);
+  FinishRun(run, result, previousAreasToml);
   return result;
 }
 

@@ -22,11 +22,14 @@ struct InMemoryRunResult {
 
 // Runs every phase after the opens, in the driver's order, on three texts
 // instead of three files; `tosserFiles` are the files that the tosser's
-// configuration includes or names as its area file, by name.
+// configuration includes or names as its area file, by name. Both forms
+// are decided over `previousAreasToml`, an areas.toml that the run would
+// replace, when it is given: the sysop's own areas in it stay.
 InMemoryRunResult RunInMemory(
     std::string_view config, std::string_view areaList,
     std::string_view tosserConfig,
-    const std::map<std::string, std::string>& tosserFiles = {});
+    const std::map<std::string, std::string>& tosserFiles = {},
+    std::string_view previousAreasToml = {});
 
 // The same for a Husky board: the converter configuration and the
 // fidoconfig named "fido.cfg" among `fidoFiles` (with the files it

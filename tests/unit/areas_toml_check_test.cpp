@@ -55,7 +55,7 @@ TEST(AreasTomlCheckTest, HoldsTheAreasTomlToTheForksLoader) {
            {}},
           {"a kept area's DOS path",
            [](CheckedFile& s) {
-             s.kept.areas.push_back({"TOP", "", "C:\\MSG\\TOP"});
+             s.kept.areas.push_back({"TOP", "", "C:\\MSG\\TOP", ""});
            },
            {"Warning: TOP: path \"C:\\MSG\\TOP\" is a DOS path; the fork on "
             "Unix opens it as \"/MSG/TOP\""}},
@@ -65,21 +65,21 @@ TEST(AreasTomlCheckTest, HoldsTheAreasTomlToTheForksLoader) {
             "areas twice"}},
           {"a kept area in a division that is not there",
            [](CheckedFile& s) {
-             s.kept.areas.push_back({"HAUS.CHAT", "Haus", "p"});
+             s.kept.areas.push_back({"HAUS.CHAT", "Haus", "p", ""});
            },
            {"Warning: HAUS.CHAT: division \"Haus\" is not in the file, the BBS "
             "drops the area"}},
           {"kept areas in a kept division, ours and none",
            [](CheckedFile& s) {
              s.kept.divisionKeys = {"Haus"};
-             s.kept.areas = {{"HAUS.CHAT", "haus", "p"},
-                             {"FIDO.X", "FIDONET", "p"},
-                             {"TOP", "", "p"}};
+             s.kept.areas = {{"HAUS.CHAT", "haus", "p", ""},
+                             {"FIDO.X", "FIDONET", "p", ""},
+                             {"TOP", "", "p", ""}};
            },
            {}},
           {"a kept area without a path",
            [](CheckedFile& s) {
-             s.kept.areas.push_back({"TOP", "", ""});
+             s.kept.areas.push_back({"TOP", "", "", ""});
            },
            {"Warning: TOP: no path, the BBS does not load its message areas"}},
           {"a kept division with our key",
@@ -98,7 +98,7 @@ TEST(AreasTomlCheckTest, AFileWithoutAreas) {
   EXPECT_EQ(CheckWrittenFile(none, WrittenForm::kAreasToml, kept, "a.toml"),
             Lines{"Warning: a.toml: no area in the file, the BBS starts "
                   "without message areas"});
-  kept.areas.push_back({"LOCAL", "", "/msg/local"});
+  kept.areas.push_back({"LOCAL", "", "/msg/local", ""});
   EXPECT_EQ(CheckWrittenFile(none, WrittenForm::kAreasToml, kept, "a.toml"),
             Lines{});
 }

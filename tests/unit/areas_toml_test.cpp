@@ -115,10 +115,11 @@ TEST(AreasTomlTest, WritesEveryKeyInTheEditorsOrder) {
   InMemoryRunResult run = RunInMemory(kConfig, kAreaList, kTosser);
   const std::string& toml = run.areasToml;
   EXPECT_TRUE(toml.starts_with(
-      "# " + CreatedByText() +
-      "\n\n[[division]]\nname = \"FidoNet\"\nkey = \"FidoNet\"\n"
+      "# " + CreatedByText() + "\n\n" + std::string(kOwnDivisionMark) +
+      "\n[[division]]\nname = \"FidoNet\"\nkey = \"FidoNet\"\n"
       "description = \"FidoNet\"\nacs = \"Normal\"\ndisplay_file = \".\"\n"
-      "level = 0\n\n[[division]]\n"))
+      "level = 0\n\n" +
+      std::string(kOwnDivisionMark) + "\n[[division]]\n"))
       << toml;
   EXPECT_NE(
       toml.find("\n\n[[area]]\nname = \"L01\"\n"
@@ -181,9 +182,14 @@ TEST(AreasTomlTest, EveryExpectedCaseFileEndsWithItsControlFile) {
     for (const fs::directory_entry& file : fs::directory_iterator(input)) {
       inputs[file.path().filename().string()] = slurp(file.path());
     }
-    InMemoryRunResult run =
-        RunInMemory(config, slurp(input / settings.settings.areaListPath),
-                    slurp(input / settings.settings.squishConfigPath), inputs);
+    // The previous file the run replaces, whose own areas stay.
+    const std::string previous =
+        fs::exists(input / settings.settings.controlFilePath)
+            ? slurp(input / settings.settings.controlFilePath)
+            : std::string();
+    InMemoryRunResult run = RunInMemory(
+        config, slurp(input / settings.settings.areaListPath),
+        slurp(input / settings.settings.squishConfigPath), inputs, previous);
 
     std::string error;
     FormContent toml = ReadAreasTomlForm(slurp(entry.path()), error);
@@ -215,27 +221,65 @@ TEST(ReadKeptAreasTomlTest, KeepsTheSysopsOwnTablesAndDropsOurs) {
       "\n[[area]]\nname = \"H2\"\ndivision = \"Haus\"\ntag = \"fido.ger\"\n"
       "\n[[area]]\nname = \"T\"\ntag = \"TOP\"\n"
       "\n[settings]\nx = 1\n\n\n";
-  KeptTables kept =
-      ReadKeptAreasToml(previous, {"Lokal", "FidoNet"}, {"FIDO.GER"});
+  KeptTables kept = ReadKeptAreasToml(previous, {"Lokal", "FidoNet"});
   EXPECT_EQ(kept.badLine, 0u);
-  EXPECT_EQ(kept.text,
-            "\n# my own division\n[[division]]\nname = \"Haus\"\n"
-            "key = \"Haus\" # comment\nlevel = 0\n"
-            "\n[[area]]\r\nname = \"H1\"\r\ndivision = \"Haus\"\r\n"
-            "tag = \"Haus.Chat\"\r\n"
-            "\n[[area]]\nname = \"T\"\ntag = \"TOP\"\n"
-            "\n[settings]\nx = 1\n");
+  SettleKeptTables(kept, {"FidoNet"});
+  EXPECT_EQ(
+      kept.text,
+      "\n# my own division\n[[division]]\nname = \"Haus\"\n"
+      "key = \"Haus\" # comment\nlevel = 0\n"
+      "\n[[area]]\r\nname = \"H1\"\r\ndivision = \"Haus\"\r\n"
+      "tag = \"Haus.Chat\"\r\n"
+      "\n[[area]]\nname = \"H2\"\ndivision = \"Haus\"\ntag = \"fido.ger\"\n"
+      "\n[[area]]\nname = \"T\"\ntag = \"TOP\"\n"
+      "\n[settings]\nx = 1\n");
+  EXPECT_EQ(kept.divisionKeys, std::vector<std::string>{"Haus"});
+  // Lokal is written no more, and holds none of the sysop's areas.
+  EXPECT_EQ(kept.goneDivisionKeys, std::vector<std::string>{"lokal"});
+  // The sysop's areas with a tag are those the run's areas give way to.
+  ASSERT_NE(FindOwnArea(kept, "FIDO.GER"), nullptr);
+  EXPECT_EQ(FindOwnArea(kept, "FIDO.GER")->name, "H2");
+  EXPECT_EQ(FindOwnArea(kept, "OLD"), nullptr);
 }
 
+// A local area (no tag) under one of the program's divisions stays, and so
+// does its division while the run writes none of that key.
+TEST(ReadKeptAreasTomlTest, KeepsALocalAreaAndItsDivision) {
+  const std::string previous =
+      "[[division]]\nkey = \"Lokal\"\n"
+      "\n[[area]]\nname = \"R\"\ndivision = \"Lokal\"\ntag = \"\"\n"
+      "\n[[area]]\nname = \"L01\"\ndivision = \"Lokal\"\ntag = \"L.INFO\"\n";
+  KeptTables kept = ReadKeptAreasToml(previous, {"LOKAL"});
+  SettleKeptTables(kept, {});
+  EXPECT_EQ(kept.text,
+            "\n[[division]]\nkey = \"Lokal\"\n"
+            "\n[[area]]\nname = \"R\"\ndivision = \"Lokal\"\ntag = \"\"\n");
+  EXPECT_EQ(kept.divisionKeys, std::vector<std::string>{"Lokal"});
+  EXPECT_TRUE(kept.goneDivisionKeys.empty());
+  EXPECT_TRUE(kept.ownAreaByTag.empty());
+  kept = ReadKeptAreasToml(previous, {"LOKAL"});
+  SettleKeptTables(kept, {"lokal"});
+  EXPECT_EQ(kept.text,
+            "\n[[area]]\nname = \"R\"\ndivision = \"Lokal\"\ntag = \"\"\n");
+  EXPECT_TRUE(kept.divisionKeys.empty());
+}
+
+// The program's own file, read back: its divisions carry its mark, so that
+// once no group names them they go, with the areas in them.
 TEST(ReadKeptAreasTomlTest, ReadingItsOwnFileKeepsNothing) {
   InMemoryRunResult run = RunInMemory(kConfig, kAreaList, kTosser);
-  KeptTables kept = ReadKeptAreasToml(run.areasToml, {"FidoNet", "Lokal"}, {});
+  KeptTables kept = ReadKeptAreasToml(run.areasToml, {"FidoNet", "Lokal"});
   EXPECT_EQ(kept.badLine, 0u);
+  SettleKeptTables(kept, {"FidoNet", "Lokal"});
   EXPECT_EQ(kept.text, "");
-  // A second run over the first run's file gives the same file.
-  kept = ReadKeptAreasToml(run.areasToml, {"Other"}, {});
-  EXPECT_TRUE(kept.text.starts_with("\n[[division]]\nname = \"FidoNet\"\n"));
-  EXPECT_EQ(kept.text.find("# This list"), std::string::npos);
+  EXPECT_TRUE(kept.goneDivisionKeys.empty());
+  EXPECT_TRUE(kept.areaSettings.records.empty());
+  kept = ReadKeptAreasToml(run.areasToml, {"Other"});
+  SettleKeptTables(kept, {"Other"});
+  EXPECT_EQ(kept.text, "");
+  EXPECT_EQ(kept.goneDivisionKeys,
+            (std::vector<std::string>{"FidoNet", "Lokal"}));
+  EXPECT_TRUE(kept.areas.empty());
 }
 
 TEST(ReadKeptAreasTomlTest, StopsAtTheFirstLineOfNoKnownForm) {
@@ -254,7 +298,7 @@ TEST(ReadKeptAreasTomlTest, StopsAtTheFirstLineOfNoKnownForm) {
       {"a = 1\r\nb\r\n", 2},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReadKeptAreasToml(c.text, {}, {}).badLine, c.badLine) << c.text;
+    EXPECT_EQ(ReadKeptAreasToml(c.text, {}).badLine, c.badLine) << c.text;
   }
 }
 

@@ -237,7 +237,7 @@ TEST(CompareWithReplacedTest, CountsTheKeptAreasOfAnAreasToml) {
   const std::vector<std::string> tags = {"FIDO.GER", "NEW"};
   const WrittenFile file = WrittenWith(tags, records, names);
   KeptTables kept;
-  kept.areas.push_back({"HAUS.CHAT", "Haus", "/msg/chat"});
+  kept.areas.push_back({"HAUS.CHAT", "Haus", "/msg/chat", "H1"});
   ReplacedAreaTable replaced;
   replaced.listed = true;
   for (const char* tag : {"HAUS.CHAT", "fido.ger", "OLD"}) {

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 #include <toml++/toml.h>
 
+#include <optional>
 #include <string>
 
 #include "readers/last_night/areas_toml.h"
+#include "readers/last_night/kept_settings.h"
 
 namespace tarvelo {
 namespace {
@@ -97,6 +99,34 @@ TEST(TomlValueProblemTest, TheLoadersFormsAreReadAndOthersRefused) {
   }
 }
 
+// A kept value as the loader reads it, for a key that takes a number or a
+// string: a value of the other kind is not the loader's.
+TEST(ReadFixedValueTest, ReadsWhatTheLoaderReadsForTheKeysKind) {
+  struct Case {
+    std::string value;
+    bool number;
+    std::optional<std::string> read;
+  } cases[] = {
+      {"100", true, "100"},
+      {"+30", true, "30"},
+      {"-7 # days", true, "-7"},
+      {"3.14", true, "3"},
+      {"1_000", true, "1"},
+      // strtol stops at the bounds of a long; the loader keeps an int of it.
+      {"4294967396", true, "100"},
+      {"99999999999999999999", true, "-1"},
+      {"\"100\"", true, std::nullopt},
+      {"true", true, std::nullopt},
+      {"\"FIDO\\x41\\u00e9\"", false, "FIDOAu00e9"},
+      {"\"open", false, "open"},
+      {"5", false, std::nullopt},
+      {"[\"a\"]", false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadFixedValue(c.value, c.number), c.read) << c.value;
+  }
+}
+
 // The merge refuses a file the loader refuses, naming the line and why;
 // comments behind values are no part of them.
 TEST(ReadKeptAreasTomlTest, RefusesWhatTheLoaderRefuses) {
@@ -123,7 +153,7 @@ TEST(ReadKeptAreasTomlTest, RefusesWhatTheLoaderRefuses) {
        "a line longer than the 4095 characters the BBS reads"},
   };
   for (const Case& c : cases) {
-    KeptTables kept = ReadKeptAreasToml(c.text, {}, {});
+    KeptTables kept = ReadKeptAreasToml(c.text, {});
     EXPECT_EQ(kept.badLine, c.badLine) << c.text.substr(0, 80);
     EXPECT_EQ(kept.badProblem, c.problem) << c.text.substr(0, 80);
   }

@@ -46,6 +46,9 @@ std::string Decided(const WrittenFile& file) {
       case SkipReason::kMissingBase:
         text += "missing ";
         break;
+      case SkipReason::kSysopsOwnArea:
+        text += "own " + skipped.ownArea->name + " ";
+        break;
     }
   }
   for (const LetterWithoutGroup& letter : file.lettersWithoutGroup) {
@@ -149,6 +152,28 @@ TEST(DecideWrittenFileTest, FindsEachLettersGroupByItsFlag) {
     EXPECT_EQ(file.areas.size() + file.skipped.size(), c.areas.size())
         << c.what;
   }
+}
+
+// The sysop's own area of a tag (in any case) in the previous areas.toml
+// takes the place of the area the run would write; an area that is skipped
+// anyway keeps its own reason.
+TEST(DecideWrittenFileTest, GivesWayToTheSysopsOwnAreaOfItsTag) {
+  RunState run;
+  AppendGroupRecord(run, "A");
+  for (const char* name : {"A01", "A02", "A03", "A04"}) {
+    AreaRecord& area = AppendAreaRecord(run);
+    area.name = name;
+    area.tag = name;
+    area.path = std::string_view(name) == "A03" ? kAreaNotFound : "p";
+  }
+  AppendExclude(run, "A02");
+  KeptTables kept;
+  for (const char* tag : {"a01", "A02", "A03"}) {
+    kept.ownAreaByTag.emplace(TagHash(tag), kept.areas.size());
+    kept.areas.push_back({tag, "", "p", std::string("H") + tag});
+  }
+  const WrittenFile file = DecideWrittenFile(run, &kept);
+  EXPECT_EQ(Decided(file), "A:A04 -A01:own Ha01 -A02:EXCLUDE A02 -A03:missing");
 }
 
 }  // namespace

@@ -1,68 +1,119 @@
 #include "readers/last_night/areas_toml.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
 #include "model/ascii_case.h"
+#include "readers/last_night/kept_settings.h"
 #include "readers/last_night/toml_lines.h"
+#include "readers/last_night/toml_tables.h"
 #include "readers/last_night/toml_values.h"
 
 namespace tarvelo {
 namespace {
 
-bool IsBlankOrComment(const TomlLine& line) {
-  return line.kind == TomlLineKind::kNothing ||
-         line.kind == TomlLineKind::kComment;
-}
-
-std::unordered_set<std::string> FoldedSet(
-    const std::vector<std::string_view>& texts) {
-  std::unordered_set<std::string> set;
-  for (std::string_view text : texts) set.insert(UpperCaseText(text));
-  return set;
-}
-
-// The line of `key` in the table whose lines are [first, end), or end: the
-// last line with that key counts, as the fork lets a later line replace an
-// earlier one.
-std::size_t KeyLine(const std::vector<TomlLine>& lines, std::size_t first,
-                    std::size_t end, std::string_view key) {
-  std::size_t found = end;
-  for (std::size_t i = first; i < end; ++i) {
-    if (lines[i].kind == TomlLineKind::kKeyValue && lines[i].name == key) {
-      found = i;
-    }
-  }
-  return found;
-}
-
-// The string values of one table that the merge reads. The fork refuses a
-// file in which any of them is not a string: `badLine` (from 1) tells
-// where.
+// The string values of one table that the merge reads, each the last line
+// of its key. The fork refuses a file in which any of them is not a string:
+// `badLine` (from 1) tells where, `badKey` which.
+template <std::size_t N>
 struct TableStrings {
-  const std::vector<TomlLine>& lines;
-  std::size_t first, end;
+  std::array<std::string_view, N> values;
+  std::array<std::string, N> scratch;
   std::size_t badLine = 0;
-  std::string badKey;
+  std::string_view badKey;
 
-  std::string Value(std::string_view key) {
-    std::size_t line = KeyLine(lines, first, end, key);
-    if (line == end) return {};
-    if (!IsTomlStringValue(lines[line].value)) {
-      if (badLine == 0 || line + 1 < badLine) {
-        badLine = line + 1;
-        badKey = key;
+  TableStrings(const TomlTable& table,
+               const std::array<std::string_view, N>& keys) {
+    std::array<const TomlLine*, N> found{};
+    std::array<std::size_t, N> numbers{};
+    for (std::size_t i = 0; i < table.lines.size(); ++i) {
+      const TomlLine& line = table.lines[i];
+      if (line.kind != TomlLineKind::kKeyValue) continue;
+      for (std::size_t k = 0; k < N; ++k) {
+        if (line.name == keys[k]) {
+          found[k] = &line;
+          numbers[k] = table.headerLine + 1 + i;
+        }
       }
-      return {};
     }
-    return TomlValueText(lines[line].value);
+    for (std::size_t k = 0; k < N; ++k) {
+      if (!found[k]) continue;
+      if (!IsTomlStringValue(found[k]->value)) {
+        if (badLine == 0 || numbers[k] < badLine) {
+          badLine = numbers[k];
+          badKey = keys[k];
+        }
+        continue;
+      }
+      values[k] = TomlValueView(found[k]->value, scratch[k]);
+    }
   }
 };
 
-bool IsOwnHeaderLine(const TomlLine& line) {
-  return line.kind == TomlLineKind::kComment &&
-         TrimTomlSpace(line.raw).starts_with(
-             "# This list was created by TARVELO ");
+constexpr std::array<std::string_view, 4> kAreaStringKeys = {"tag", "division",
+                                                             "path", "name"};
+constexpr std::array<std::string_view, 1> kDivisionStringKeys = {"key"};
+
+// Whether a division key is one of the configuration's groups'.
+struct OwnedKeys {
+  const std::vector<std::string_view>& keys;
+  // Areas stand together by division: the last answer is asked again.
+  std::string lastKey;
+  bool lastOwned = false;
+  bool asked = false;
+
+  bool Contains(std::string_view key) {
+    if (asked && key == lastKey) return lastOwned;
+    asked = true;
+    lastKey = key;
+    lastOwned = std::any_of(keys.begin(), keys.end(), [&](std::string_view k) {
+      return EqualIgnoringCase(k, key);
+    });
+    return lastOwned;
+  }
+};
+
+// An [[area]] table that may be kept, until it is known whether its
+// division is the program's.
+struct AreaFacts {
+  std::size_t piece;
+  KeptAreaRecord area;
+  bool settled;  // whether its division is known to be the program's or not
+  bool dropped = false;
+  // Of a table with a tag whose division is not settled, in case it is the
+  // program's.
+  std::size_t order = 0;
+  std::optional<KeptSettingsRecord> settings;
+};
+
+// A [[division]] table of the file.
+struct DivisionFacts {
+  std::size_t piece;
+  bool owned;   // a group of the configuration names it
+  bool marked;  // it carries the program's mark
+};
+
+// The sysop's settings of one of the program's tables, with the place of
+// the table in the file: the first table of a tag counts.
+struct SettingsFacts {
+  std::size_t order;
+  KeptSettingsRecord settings;
+};
+
+bool CarriesOwnMark(std::string_view comments) {
+  for (std::size_t at = 0; at < comments.size();) {
+    std::size_t end = comments.find('\n', at);
+    end = end == std::string_view::npos ? comments.size() : end + 1;
+    if (TrimTomlSpace(comments.substr(at, end - at))
+            .starts_with(kOwnDivisionMark)) {
+      return true;
+    }
+    at = end;
+  }
+  return false;
 }
 
 void AppendLine(std::string& out, std::string_view raw) {
@@ -70,122 +121,223 @@ void AppendLine(std::string& out, std::string_view raw) {
   if (raw.empty() || raw.back() != '\n') out += '\n';
 }
 
+void FillSettingsTable(std::vector<SettingsFacts>& facts,
+                       KeptSettingsTable& table) {
+  std::stable_sort(facts.begin(), facts.end(),
+                   [](const SettingsFacts& a, const SettingsFacts& b) {
+                     return a.order < b.order;
+                   });
+  for (SettingsFacts& fact : facts) {
+    if (table.byMatch
+            .emplace(TagHash(fact.settings.match), table.records.size())
+            .second) {
+      table.records.push_back(std::move(fact.settings));
+    }
+  }
+}
+
 }  // namespace
 
 KeptTables ReadKeptAreasToml(std::string_view previous,
                              const std::vector<std::string_view>& ownedKeys,
-                             const std::vector<std::string_view>& writtenTags,
                              ReplacedAreaTable* replaced) {
   KeptTables kept;
-  std::vector<TomlLine> lines;
-  std::vector<std::size_t> headers;
-  for (std::size_t at = 0; at < previous.size();) {
-    std::size_t end = previous.find('\n', at);
-    end = end == std::string_view::npos ? previous.size() : end + 1;
-    lines.push_back(ClassifyTomlLine(previous.substr(at, end - at)));
-    if (lines.back().kind == TomlLineKind::kBad) {
-      kept.badLine = lines.size();
-      kept.badProblem = lines.back().problem;
-      return kept;
-    }
-    if (lines.back().kind == TomlLineKind::kHeader)
-      headers.push_back(lines.size() - 1);
-    at = end;
-  }
+  OwnedKeys owned{ownedKeys, {}, false, false};
+  std::vector<AreaFacts> areas;
+  std::vector<DivisionFacts> divisions;
+  std::vector<SettingsFacts> areaSettings;
+  std::vector<SettingsFacts> divisionSettings;
+  // The keys (folded) of the program's divisions that hold a kept area.
+  std::unordered_set<std::string> holdingKept;
+  std::size_t typeBadLine = 0;
+  std::string_view typeBadKey;
+  std::size_t order = 0;
 
-  // A table starts with the comments right above its header (blank lines
-  // may stand between them), so that they stay or go with it.
-  std::vector<std::size_t> starts;
-  for (std::size_t header : headers) {
-    std::size_t start = header;
-    for (std::size_t i = header; i > 0 && IsBlankOrComment(lines[i - 1]) &&
-                                 !IsOwnHeaderLine(lines[i - 1]);
-         --i) {
-      if (lines[i - 1].kind == TomlLineKind::kComment) start = i - 1;
-    }
-    starts.push_back(start);
-  }
-
-  std::size_t preambleEnd = starts.empty() ? lines.size() : starts.front();
-  std::size_t first = 0;
-  while (first < preambleEnd && lines[first].kind == TomlLineKind::kNothing)
-    ++first;
-  while (preambleEnd > first &&
-         lines[preambleEnd - 1].kind == TomlLineKind::kNothing) {
-    --preambleEnd;
-  }
-  for (std::size_t i = first; i < preambleEnd; ++i) {
-    if (!IsOwnHeaderLine(lines[i])) AppendLine(kept.text, lines[i].raw);
-  }
-
-  const std::unordered_set<std::string> owned = FoldedSet(ownedKeys);
-  std::unordered_set<std::string> written;
-  bool writtenKnown = false;
-  for (std::size_t t = 0; t < headers.size(); ++t) {
-    std::size_t header = headers[t];
-    std::size_t end = t + 1 < headers.size() ? starts[t + 1] : lines.size();
-    while (end > header + 1 && lines[end - 1].kind == TomlLineKind::kNothing)
-      --end;
-    std::string_view name = lines[header].name;
-    bool isArrayTable = lines[header].arrayTable;
-    bool keep = true;
-    TableStrings values{lines, header + 1, end, 0, {}};
+  auto keepPiece = [&](const TomlTable& table) {
+    kept.pieces.push_back({table.text, false, KeptDivisionRule::kKept, {}});
+    return kept.pieces.size() - 1;
+  };
+  auto onTable = [&](const TomlTable& table) {
+    ++order;
+    const std::string_view name = table.header.name;
+    const bool isArrayTable = table.header.arrayTable;
     if (isArrayTable && name == "division") {
-      std::string key = values.Value("key");
-      keep = !owned.contains(UpperCaseText(key));
-      if (keep) kept.divisionKeys.push_back(key);
+      TableStrings<1> values(table, kDivisionStringKeys);
+      if (values.badLine != 0 && typeBadLine == 0) {
+        typeBadLine = values.badLine;
+        typeBadKey = values.badKey;
+      }
+      const std::string_view key = values.values[0];
+      const std::size_t commentsAt =
+          static_cast<std::size_t>(table.text.data() - previous.data());
+      const bool isOwned = owned.Contains(key);
+      divisions.push_back({kept.pieces.size(), isOwned,
+                           CarriesOwnMark(previous.substr(
+                               commentsAt, table.headerAt - commentsAt))});
+      kept.pieces.push_back(
+          {table.text, true, KeptDivisionRule::kKept, std::string(key)});
+      if (isOwned) {
+        if (std::optional<KeptSettingsRecord> settings = ReadKeptSettings(
+                table, key, kDivisionWrittenKeys, kDivisionFixedKeys)) {
+          divisionSettings.push_back({order, std::move(*settings)});
+        }
+      }
     } else if (isArrayTable && name == "area") {
-      KeptAreaRecord area{values.Value("tag"), values.Value("division"),
-                          values.Value("path")};
-      values.Value("name");  // the fork refuses a name that is no string
+      TableStrings<4> values(table, kAreaStringKeys);
+      if (values.badLine != 0 && typeBadLine == 0) {
+        typeBadLine = values.badLine;
+        typeBadKey = values.badKey;
+      }
+      const std::string_view tag = values.values[0];
+      const std::string_view division = values.values[1];
       if (replaced) {
         ++replaced->areaCount;
         if (replaced->listed) {
-          replaced->areas.push_back(
-              {TagHash(area.tag),
-               static_cast<std::size_t>(lines[header].raw.data() -
-                                        previous.data())});
+          replaced->areas.push_back({TagHash(tag), table.headerAt});
         }
       }
-      if (owned.contains(UpperCaseText(area.division))) {
-        keep = false;
-      } else {
-        // Built on the first area that needs it: most files hold none.
-        if (!writtenKnown) {
-          written = FoldedSet(writtenTags);
-          writtenKnown = true;
+      const bool inOwned = !division.empty() && owned.Contains(division);
+      if (inOwned && !tag.empty()) {
+        // One of the program's areas: the run writes it anew.
+        if (std::optional<KeptSettingsRecord> settings = ReadKeptSettings(
+                table, tag, kAreaWrittenKeys, kAreaFixedKeys)) {
+          areaSettings.push_back({order, std::move(*settings)});
         }
-        keep = !written.contains(UpperCaseText(area.tag));
+        return;
       }
-      if (keep) kept.areas.push_back(std::move(area));
+      if (inOwned) holdingKept.insert(UpperCaseText(division));
+      // Outside the groups' divisions, an area is the sysop's unless its
+      // division is one the program marked: that is known at the end.
+      const bool settled = inOwned || division.empty();
+      areas.push_back(
+          {keepPiece(table),
+           {std::string(tag), std::string(division),
+            std::string(values.values[2]), std::string(values.values[3])},
+           settled,
+           false,
+           0,
+           std::nullopt});
+      if (!settled && !tag.empty()) {
+        areas.back().order = order;
+        areas.back().settings =
+            ReadKeptSettings(table, tag, kAreaWrittenKeys, kAreaFixedKeys);
+      }
+    } else {
+      keepPiece(table);
     }
-    if (values.badLine != 0) {
-      KeptTables refused;
-      refused.badLine = values.badLine;
-      refused.badProblem = "the BBS reads " + values.badKey +
+  };
+
+  std::string_view problem;
+  kept.badLine = WalkTomlTables(
+      previous, [&](std::string_view line) { AppendLine(kept.text, line); },
+      onTable, problem);
+  if (kept.badLine != 0 || typeBadLine != 0) {
+    KeptTables refused;
+    if (kept.badLine != 0) {
+      refused.badLine = kept.badLine;
+      refused.badProblem = problem;
+    } else {
+      refused.badLine = typeBadLine;
+      refused.badProblem = "the BBS reads " + std::string(typeBadKey) +
                            " only as a string in double quotes";
-      return refused;
     }
-    if (!keep) continue;
-    kept.text += '\n';
-    for (std::size_t i = starts[t]; i < end; ++i)
-      AppendLine(kept.text, lines[i].raw);
+    return refused;
   }
+
+  // The divisions the program wrote on an earlier night that no group names
+  // now: their areas with a tag are the program's too.
+  std::unordered_set<std::string> marked;
+  for (const DivisionFacts& division : divisions) {
+    if (division.marked && !division.owned) {
+      marked.insert(UpperCaseText(kept.pieces[division.piece].key));
+    }
+  }
+  for (AreaFacts& facts : areas) {
+    if (facts.settled) continue;
+    const std::string division = UpperCaseText(facts.area.division);
+    if (!marked.contains(division)) continue;
+    if (facts.area.tag.empty()) {
+      holdingKept.insert(division);
+      continue;
+    }
+    facts.dropped = true;
+    kept.pieces[facts.piece].text = {};
+    if (facts.settings) {
+      areaSettings.push_back({facts.order, std::move(*facts.settings)});
+    }
+  }
+  for (AreaFacts& facts : areas) {
+    if (facts.dropped) continue;
+    if (!facts.area.tag.empty()) {
+      kept.ownAreaByTag.emplace(TagHash(facts.area.tag), kept.areas.size());
+    }
+    kept.areas.push_back(std::move(facts.area));
+  }
+  for (const DivisionFacts& division : divisions) {
+    KeptPiece& piece = kept.pieces[division.piece];
+    const bool holds = holdingKept.contains(UpperCaseText(piece.key));
+    if (division.owned) {
+      piece.rule = holds ? KeptDivisionRule::kKeptUnlessWritten
+                         : KeptDivisionRule::kReplacedOrGone;
+    } else if (division.marked) {
+      piece.rule = holds ? KeptDivisionRule::kKept : KeptDivisionRule::kGone;
+    }
+  }
+  FillSettingsTable(areaSettings, kept.areaSettings);
+  FillSettingsTable(divisionSettings, kept.divisionSettings);
   return kept;
+}
+
+void SettleKeptTables(KeptTables& kept,
+                      const std::vector<std::string_view>& writtenKeys) {
+  auto written = [&](std::string_view key) {
+    return std::any_of(
+        writtenKeys.begin(), writtenKeys.end(),
+        [&](std::string_view k) { return EqualIgnoringCase(k, key); });
+  };
+  for (KeptPiece& piece : kept.pieces) {
+    if (piece.text.empty()) continue;
+    if (piece.division) {
+      bool keep = true;
+      switch (piece.rule) {
+        case KeptDivisionRule::kKept:
+          break;
+        case KeptDivisionRule::kGone:
+          keep = false;
+          kept.goneDivisionKeys.push_back(piece.key);
+          break;
+        case KeptDivisionRule::kKeptUnlessWritten:
+          keep = !written(piece.key);
+          break;
+        case KeptDivisionRule::kReplacedOrGone:
+          keep = false;
+          if (!written(piece.key)) kept.goneDivisionKeys.push_back(piece.key);
+          break;
+      }
+      if (!keep) continue;
+      kept.divisionKeys.push_back(piece.key);
+    }
+    kept.text += '\n';
+    AppendLine(kept.text, piece.text);
+  }
+  kept.pieces.clear();
 }
 
 ReplacedAreaTexts AreasTomlAreaTexts(std::string_view previous,
                                      std::size_t at) {
-  std::vector<TomlLine> lines;
+  TomlTable table;
+  table.headerAt = at;
+  table.headerLine = 1;
   for (std::size_t pos = at; pos < previous.size();) {
     std::size_t end = previous.find('\n', pos);
     end = end == std::string_view::npos ? previous.size() : end + 1;
-    lines.push_back(ClassifyTomlLine(previous.substr(pos, end - pos)));
-    if (lines.size() > 1 && lines.back().kind == TomlLineKind::kHeader) break;
+    TomlLine line = ClassifyTomlLine(previous.substr(pos, end - pos));
+    if (pos != at && line.kind == TomlLineKind::kHeader) break;
+    if (pos != at) table.lines.push_back(line);
     pos = end;
   }
-  TableStrings values{lines, 1, lines.size(), 0, {}};
-  return {values.Value("tag"), values.Value("name")};
+  TableStrings<2> values(table, {"tag", "name"});
+  return {std::string(values.values[0]), std::string(values.values[1])};
 }
 
 }  // namespace tarvelo

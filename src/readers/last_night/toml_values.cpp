@@ -1,5 +1,7 @@
 #include "readers/last_night/toml_values.h"
 
+#include <cstdint>
+
 #include "model/ascii_case.h"
 
 namespace tarvelo {
@@ -182,6 +184,42 @@ bool ReadValue(ValueReading& r) {
 }
 
 }  // namespace
+
+bool IsTomlNumberValue(std::string_view value) {
+  std::size_t at = value.starts_with('+') || value.starts_with('-') ? 1 : 0;
+  return at < value.size() && IsDigit(value[at]);
+}
+
+int TomlNumberValue(std::string_view value) {
+  const bool negative = value.starts_with('-');
+  std::size_t at = value.starts_with('+') || negative ? 1 : 0;
+  // strtol stops at the bounds of a long; the loader keeps its low 32 bits.
+  constexpr std::uint64_t kLongMax = 0x7fffffffffffffffull;
+  std::uint64_t magnitude = 0;
+  for (; at < value.size() && IsDigit(value[at]); ++at) {
+    const auto digit = static_cast<std::uint64_t>(value[at] - '0');
+    magnitude = magnitude > (kLongMax + 1 - digit) / 10
+                    ? kLongMax + 1
+                    : magnitude * 10 + digit;
+  }
+  std::uint64_t bits;
+  if (negative) {
+    bits = magnitude > kLongMax ? kLongMax + 1 : 0 - magnitude;
+  } else {
+    bits = magnitude > kLongMax ? kLongMax : magnitude;
+  }
+  return static_cast<int>(static_cast<std::uint32_t>(bits));
+}
+
+std::string_view TomlValueView(std::string_view value, std::string& scratch) {
+  if (value.empty() || value.front() != '"') return value;
+  std::string_view inside = value.substr(1);
+  std::size_t end = inside.find_first_of("\\\"");
+  if (end == std::string_view::npos) return inside;
+  if (inside[end] == '"') return inside.substr(0, end);
+  scratch = TomlValueText(value);
+  return scratch;
+}
 
 std::string_view TomlValueProblem(std::string_view value) {
   ValueReading reading;

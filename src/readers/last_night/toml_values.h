@@ -37,6 +37,18 @@ bool IsTomlStringValue(std::string_view value);
 // value of another form as it stands.
 std::string TomlValueText(std::string_view value);
 
+// The same, without a copy where it can: a view into `value` when the
+// string holds no escape, else into `scratch`, which it fills.
+std::string_view TomlValueView(std::string_view value, std::string& scratch);
+
+// Whether the loader reads `value` as a number (a sign and decimal digits,
+// as far as they go).
+bool IsTomlNumberValue(std::string_view value);
+
+// The number the loader makes of such a value: strtol's long, cut to an int
+// as the loader stores it.
+int TomlNumberValue(std::string_view value);
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_READERS_LAST_NIGHT_TOML_VALUES_H_
