@@ -59,7 +59,7 @@ void WriteHeldProgressLine() {
   heldProgressLine.clear();
 }
 
-void WriteSkippedLines(const WrittenFile& file) {
+void WriteSkippedLines(const WrittenFile& file, std::string_view configName) {
   LineBlock block;
   ForEachSkipReportLine(file, ThisBuild().tellsSkipReasons,
                         [&](std::string line, SkipLineKind kind) {
@@ -72,6 +72,9 @@ void WriteSkippedLines(const WrittenFile& file) {
                           }
                         });
   block.Write();
+  for (const UnmatchedExclusion& exclusion : file.unmatchedExclusions) {
+    WriteConsoleLine(UnmatchedExclusionLine(configName, exclusion));
+  }
 }
 
 void WriteChangeLines(const FileChange& change) {

@@ -87,8 +87,10 @@ struct JoinedThread {
 
 // Writes the control file, or the fork's areas.toml when the path asks for
 // it, and checks what it wrote; with `checkOnly`, decides and checks without
-// writing. Returns the exit code.
-int WriteOutputPhase(const RunState& run, const CommandLine& command) {
+// writing. `configName` is the configuration's name on the console. Returns
+// the exit code.
+int WriteOutputPhase(const RunState& run, const CommandLine& command,
+                     std::string_view configName) {
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
   const BuildProfile& build = ThisBuild();
   const std::string& path = run.settings.controlFilePath;
@@ -162,7 +164,7 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   const bool refused =
       !doubts.empty() && build.refusesDoubtfulNights && !command.force;
   if (refused) {
-    WriteSkippedLines(written);
+    WriteSkippedLines(written, configName);
     for (const DoubtRecord& doubt : doubts) WriteConsoleLine(doubt.refusal);
     if (!checkOnly) return kDoubtfulNightRefused;
   }
@@ -174,7 +176,7 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   } else {
     file = CreateOutputFile(path);
   }
-  if (!refused) WriteSkippedLines(written);
+  if (!refused) WriteSkippedLines(written, configName);
   const WrittenForm form =
       toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile;
   std::vector<std::string> warnings;
@@ -207,8 +209,9 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
     WriteChangeLines(change);
     WriteConsoleLine(SummaryLine(written, kept, change, checkOnly));
   }
-  const bool warned =
-      refused || !warnings.empty() || !written.lettersWithoutGroup.empty();
+  const bool warned = refused || !warnings.empty() ||
+                      !written.lettersWithoutGroup.empty() ||
+                      !written.unmatchedExclusions.empty();
   return checkOnly && warned ? kCheckWarned : 0;
 }
 
@@ -270,7 +273,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
   if (!numberingWarning.empty()) WriteConsoleLine(numberingWarning);
 
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
-  const int code = WriteOutputPhase(run, command);
+  const int code = WriteOutputPhase(run, command, *configPath);
   // The numbering's, the configuration's and the fidoconfig's warnings are
   // warnings as much as the check's own.
   if (checkOnly && code == 0 &&

@@ -26,6 +26,8 @@ std::string SkipReasonText(const SkippedArea& skipped) {
       return "no GROUPFLAG for letter " + std::string(1, skipped.area->name[0]);
     case SkipReason::kExcluded:
       return "excluded by EXCLUDE " + std::string(skipped.exclude);
+    case SkipReason::kSkippedByTag:
+      return "excluded by SKIPTAG " + std::string(skipped.exclude);
     case SkipReason::kMissingBase:
       break;
   }
@@ -37,6 +39,13 @@ std::string SkippedAreaLine(const SkippedArea& skipped, bool withReason) {
   line += " Skipped !";
   if (withReason) line += " (" + SkipReasonText(skipped) + ")";
   return line;
+}
+
+std::string UnmatchedExclusionLine(std::string_view configName,
+                                   const UnmatchedExclusion& exclusion) {
+  return "Warning: " + std::string(configName) + " line " +
+         std::to_string(exclusion.line) + ": " + exclusion.keyword + " " +
+         std::string(exclusion.value) + " matches no area";
 }
 
 std::string LetterWithoutGroupLine(const LetterWithoutGroup& letter) {

@@ -20,11 +20,17 @@ namespace tarvelo {
 std::string_view MissingBaseReason(MissingBase missing);
 
 // The reason a skipped area's line gives: "excluded by EXCLUDE <value>",
-// "no GROUPFLAG for letter <letter>", or MissingBaseReason.
+// "excluded by SKIPTAG <value>", "no GROUPFLAG for letter <letter>", or
+// MissingBaseReason.
 std::string SkipReasonText(const SkippedArea& skipped);
 
 // "<tag> Skipped !", and with `withReason` " (<reason>)" behind it.
 std::string SkippedAreaLine(const SkippedArea& skipped, bool withReason);
+
+// "Warning: <configName> line <n>: <KEYWORD> <value> matches no area", for
+// an EXCLUDE or SKIPTAG line of the configuration `configName`.
+std::string UnmatchedExclusionLine(std::string_view configName,
+                                   const UnmatchedExclusion& exclusion);
 
 // "Warning: <letter>: no GROUPFLAG begins with "<letter>": its <n> areas
 // are not written".

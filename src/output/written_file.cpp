@@ -10,12 +10,7 @@ namespace tarvelo {
 const std::string* ExcludingEntry(
     const AreaRecord& area, const std::vector<std::string>& excludeTable) {
   for (const std::string& entry : excludeTable) {
-    if (!entry.empty() && entry.back() == '*') {
-      // Only the first characters count: B07* rules out every B area.
-      if (!area.name.empty() && area.name[0] == entry[0]) return &entry;
-    } else if (area.name == entry) {
-      return &entry;
-    }
+    if (ExcludeEntryMatches(area, entry)) return &entry;
   }
   return nullptr;
 }
@@ -46,6 +41,9 @@ WrittenFile DecideWrittenFile(const RunState& run) {
   const GroupRecord* group = nullptr;
   bool divisionOpen = false;
   std::string_view previousName;
+  // Which EXCLUDE entries, then SKIPTAG entries, have ruled an area out.
+  std::vector<bool> matched(run.excludeTable.size() + run.skipTagTable.size());
+  const bool skipsTags = !run.skipTagTable.empty();
   for (const AreaRecord* area : run.areaTable) {
     if (area->name.empty()) {
       // An area without a group word belongs to no letter run.
@@ -65,6 +63,14 @@ WrittenFile DecideWrittenFile(const RunState& run) {
     }
     if (const std::string* entry = ExcludingEntry(*area, run.excludeTable)) {
       file.skipped.push_back({area, SkipReason::kExcluded, *entry});
+      matched[static_cast<std::size_t>(entry - run.excludeTable.data())] = true;
+      continue;
+    }
+    if (const SkipTagRecord* entry =
+            skipsTags ? SkippingEntry(*area, run.skipTagTable) : nullptr) {
+      file.skipped.push_back({area, SkipReason::kSkippedByTag, entry->pattern});
+      matched[run.excludeTable.size() +
+              static_cast<std::size_t>(entry - run.skipTagTable.data())] = true;
       continue;
     }
     if (area->path == kAreaNotFound) {
@@ -82,6 +88,7 @@ WrittenFile DecideWrittenFile(const RunState& run) {
   }
   if (!file.divisions.empty())
     file.divisions.back().endArea = file.areas.size();
+  file.unmatchedExclusions = FindUnmatchedExclusions(run, std::move(matched));
   return file;
 }
 

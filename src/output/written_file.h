@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "model/run_state.h"
+#include "output/exclusions.h"
 
 namespace tarvelo {
 
@@ -36,13 +37,15 @@ struct WrittenDivision {
 enum class SkipReason : std::uint8_t {
   kLetterWithoutGroup,  // no GROUPFLAG begins with the letter of its name
   kExcluded,            // an EXCLUDE value rules it out by name or letter
+  kSkippedByTag,        // a SKIPTAG value rules it out by its tag
   kMissingBase,         // its path is "[!]"; AreaRecord::missing says why
 };
 
 struct SkippedArea {
   const AreaRecord* area;
   SkipReason reason;
-  // The EXCLUDE value that rules the area out (kExcluded only).
+  // The EXCLUDE or SKIPTAG value that rules the area out (kExcluded and
+  // kSkippedByTag only).
   std::string_view exclude;
 };
 
@@ -60,6 +63,8 @@ struct WrittenFile {
   std::vector<SkippedArea> skipped;
   // The letters without a group, in file order.
   std::vector<LetterWithoutGroup> lettersWithoutGroup;
+  // The EXCLUDE and SKIPTAG values that match no area, in line order.
+  std::vector<UnmatchedExclusion> unmatchedExclusions;
   bool groupLetterMode = true;
 };
 
@@ -75,9 +80,10 @@ const std::string* ExcludingEntry(const AreaRecord& area,
 // flag begins with that character; a group that no run takes writes no
 // division. A division opens at its letter's first written area. An area
 // is skipped for the first of these that holds: no group's flag begins with
-// its letter, an EXCLUDE value rules it out, its path is "[!]". An area
-// without a name belongs to no run: it is skipped for its missing base. The
-// result views the records and the ExcludeTable of `run`.
+// its letter, an EXCLUDE value rules it out, a SKIPTAG value does, its path
+// is "[!]". An area without a name belongs to no run: it is skipped for its
+// missing base. The result views the records, the ExcludeTable and the
+// SKIPTAG values of `run`.
 WrittenFile DecideWrittenFile(const RunState& run);
 
 // The words of `text`, as the BBS reads a line: only code 32 separates them.

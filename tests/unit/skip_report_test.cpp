@@ -28,6 +28,8 @@ TEST(SkipReportTest, TellsEveryReasonInItsOwnWords) {
        "FIDO.GER Skipped ! (a JAM base, which the BBS cannot read)"},
       {SkipReason::kExcluded, MissingBase::kNotDeclared, "F0*",
        "FIDO.GER Skipped ! (excluded by EXCLUDE F0*)"},
+      {SkipReason::kSkippedByTag, MissingBase::kNotDeclared, "fido.*",
+       "FIDO.GER Skipped ! (excluded by SKIPTAG fido.*)"},
       {SkipReason::kLetterWithoutGroup, MissingBase::kNotDeclared, "",
        "FIDO.GER Skipped ! (no GROUPFLAG for letter F)"},
   };
