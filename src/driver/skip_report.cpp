@@ -55,7 +55,7 @@ std::string LetterWithoutGroupLine(const LetterWithoutGroup& letter) {
 }
 
 void ForEachSkipReportLine(
-    const WrittenFile& file, bool withReasons,
+    const WrittenFile& file, bool withReasons, std::string_view configName,
     const std::function<void(std::string line, SkipLineKind kind)>& take) {
   for (const LetterWithoutGroup& letter : file.lettersWithoutGroup) {
     take(LetterWithoutGroupLine(letter), SkipLineKind::kWarning);
@@ -63,15 +63,21 @@ void ForEachSkipReportLine(
   for (const SkippedArea& skipped : file.skipped) {
     take(SkippedAreaLine(skipped, withReasons), SkipLineKind::kSkippedArea);
   }
+  for (const UnmatchedExclusion& exclusion : file.unmatchedExclusions) {
+    take(UnmatchedExclusionLine(configName, exclusion), SkipLineKind::kWarning);
+  }
 }
 
 std::vector<std::string> SkipReportLines(const WrittenFile& file,
-                                         bool withReasons) {
+                                         bool withReasons,
+                                         std::string_view configName) {
   std::vector<std::string> lines;
-  lines.reserve(file.lettersWithoutGroup.size() + file.skipped.size());
-  ForEachSkipReportLine(file, withReasons, [&](std::string line, SkipLineKind) {
-    lines.push_back(std::move(line));
-  });
+  lines.reserve(file.lettersWithoutGroup.size() + file.skipped.size() +
+                file.unmatchedExclusions.size());
+  ForEachSkipReportLine(file, withReasons, configName,
+                        [&](std::string line, SkipLineKind) {
+                          lines.push_back(std::move(line));
+                        });
   return lines;
 }
 

@@ -2,7 +2,8 @@
 #define TARVELO_DRIVER_SKIP_REPORT_H_
 
 // The console lines of what a run does not write: one warning per letter
-// that no group takes, then one line per skipped area. Scripts read these
+// that no group takes, then one line per skipped area, then one warning per
+// exclusion that leaves out none. Scripts read these
 // lines from the logs of nightly runs, so their texts stay as they are.
 
 #include <functional>
@@ -41,16 +42,18 @@ std::string LetterWithoutGroupLine(const LetterWithoutGroup& letter);
 enum class SkipLineKind { kWarning, kSkippedArea };
 
 // Hands `take` the lines of `file` in the order they are written: its
-// letters without group, then its skipped areas, each in file order; a
-// skipped area's line tells its reason when `withReasons` is set
-// (ThisBuild().tellsSkipReasons in a run).
+// letters without group, then its skipped areas, each in file order, then
+// its exclusions that match no area, lines of the configuration
+// `configName`; a skipped area's line tells its reason when `withReasons`
+// is set (ThisBuild().tellsSkipReasons in a run).
 void ForEachSkipReportLine(
-    const WrittenFile& file, bool withReasons,
+    const WrittenFile& file, bool withReasons, std::string_view configName,
     const std::function<void(std::string line, SkipLineKind kind)>& take);
 
 // The same lines, all of them, in that order.
 std::vector<std::string> SkipReportLines(const WrittenFile& file,
-                                         bool withReasons);
+                                         bool withReasons,
+                                         std::string_view configName);
 
 }  // namespace tarvelo
 
