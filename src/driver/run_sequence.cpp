@@ -258,14 +258,17 @@ int RunConverter(const std::vector<std::string>& arguments) {
   WriteConsoleLines(configWarnings);
   SortGroups(run);
 
-  bool fidoConfigWarned = false;
+  // Whether the readers of the areas' files warned.
+  bool inputsWarned = false;
   if (!run.settings.fidoConfigPath.empty()) {
-    fidoConfig = ReadFidoConfigPhase(*configPath, run, fidoConfigWarned);
+    fidoConfig = ReadFidoConfigPhase(*configPath, run, inputsWarned);
   } else {
     areaList = ReadWholeInputPhase(run.settings.areaListPath);
+    WarnOfCutLastLine(run.settings.areaListPath, areaList.text, inputsWarned);
     ReadAreaList(areaList.text, run);
     MarkAreasNotFound(run);
-    ReadSquishConfig(run.settings.squishConfigPath, TosserFilesOnDisk(), run);
+    ReadSquishConfig(run.settings.squishConfigPath,
+                     TosserFilesOnDisk(inputsWarned), run);
   }
 
   SortAreas(run);
@@ -274,11 +277,10 @@ int RunConverter(const std::vector<std::string>& arguments) {
 
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
   const int code = WriteOutputPhase(run, command, *configPath);
-  // The numbering's, the configuration's and the fidoconfig's warnings are
+  // The numbering's, the configuration's and the input files' warnings are
   // warnings as much as the check's own.
   if (checkOnly && code == 0 &&
-      (!numberingWarning.empty() || !configWarnings.empty() ||
-       fidoConfigWarned)) {
+      (!numberingWarning.empty() || !configWarnings.empty() || inputsWarned)) {
     return kCheckWarned;
   }
   return code;
