@@ -19,7 +19,8 @@
 #                      run must leave (compared byte for byte)
 #   expected_BUILD/    the same, for what one build does differently (dos,
 #                      os2, unix; unix falls back on os2, with LF line ends)
-#   expected_VARIANT/  stderr, stdout or exit of one variant, before all others
+#   expected_VARIANT/  stderr, stdout, exit or files/ of one variant, before
+#                      all others
 #   expected_VARIANT_BUILD/  the same, for what one build does differently
 #                      in that variant (before expected_VARIANT/)
 # Files the run leaves behind that expected/files does not name fail the case,
@@ -125,10 +126,15 @@ if [ "$code" != "$want_code" ]; then
   failed=1
 fi
 
-# Every expected file, with the build's own overriding the shared one.
+# Every expected file, with the build's own overriding the shared one and
+# a variant's overriding both.
 declare -A wanted=()
+variant_dirs=()
+[ -n "${CASE_VARIANT:-}" ] &&
+  variant_dirs=("$case_dir/expected_$CASE_VARIANT/files"
+                "$case_dir/expected_${CASE_VARIANT}_$build/files")
 for dir in "$case_dir/expected/files" "$case_dir/expected_$like/files" \
-           "$case_dir/expected_$build/files"; do
+           "$case_dir/expected_$build/files" "${variant_dirs[@]}"; do
   [ -d "$dir" ] || continue
   while IFS= read -r -d '' f; do
     wanted["${f#"$dir"/}"]="$f"
