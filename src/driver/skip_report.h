@@ -3,8 +3,8 @@
 
 // The console lines of what a run does not write: one warning per letter
 // that no group takes, then one line per skipped area, then one warning per
-// exclusion that leaves out none. Scripts read these
-// lines from the logs of nightly runs, so their texts stay as they are.
+// exclusion that leaves out none. Scripts read these lines from the logs of
+// nightly runs, so their texts stay as they are.
 
 #include <functional>
 #include <string>

@@ -41,10 +41,26 @@ WrittenFile DecideWrittenFile(const RunState& run) {
   const GroupRecord* group = nullptr;
   bool divisionOpen = false;
   std::string_view previousName;
-  // Which EXCLUDE entries, then SKIPTAG entries, have ruled an area out.
-  std::vector<bool> matched(run.excludeTable.size() + run.skipTagTable.size());
-  const bool skipsTags = !run.skipTagTable.empty();
+  // Which EXCLUDE entries have ruled an area out.
+  std::vector<bool> excludeMatched(run.excludeTable.size());
+  const TagSkips tagSkips =
+      FindTagSkips(run.areaTable, ReadTagPatterns(run.skipTagTable));
+  // The place of the next area a SKIPTAG value leaves out, and its value.
+  std::size_t nextTagSkip = 0;
+  auto tagSkipAt = [&](std::size_t k) {
+    return k < tagSkips.areas.size() ? tagSkips.areas[k].at
+                                     : run.areaTable.size();
+  };
+  std::size_t tagSkipPlace = tagSkipAt(0);
+  std::string_view tagSkipValue;
+  std::size_t at = 0;
   for (const AreaRecord* area : run.areaTable) {
+    const bool tagSkipped = at++ == tagSkipPlace;
+    if (tagSkipped) {
+      tagSkipValue =
+          run.skipTagTable[tagSkips.areas[nextTagSkip].pattern].pattern;
+      tagSkipPlace = tagSkipAt(++nextTagSkip);
+    }
     if (area->name.empty()) {
       // An area without a group word belongs to no letter run.
       file.skipped.push_back({area, SkipReason::kMissingBase, {}});
@@ -63,14 +79,12 @@ WrittenFile DecideWrittenFile(const RunState& run) {
     }
     if (const std::string* entry = ExcludingEntry(*area, run.excludeTable)) {
       file.skipped.push_back({area, SkipReason::kExcluded, *entry});
-      matched[static_cast<std::size_t>(entry - run.excludeTable.data())] = true;
+      excludeMatched[static_cast<std::size_t>(entry -
+                                              run.excludeTable.data())] = true;
       continue;
     }
-    if (const SkipTagRecord* entry =
-            skipsTags ? SkippingEntry(*area, run.skipTagTable) : nullptr) {
-      file.skipped.push_back({area, SkipReason::kSkippedByTag, entry->pattern});
-      matched[run.excludeTable.size() +
-              static_cast<std::size_t>(entry - run.skipTagTable.data())] = true;
+    if (tagSkipped) {
+      file.skipped.push_back({area, SkipReason::kSkippedByTag, tagSkipValue});
       continue;
     }
     if (area->path == kAreaNotFound) {
@@ -88,7 +102,8 @@ WrittenFile DecideWrittenFile(const RunState& run) {
   }
   if (!file.divisions.empty())
     file.divisions.back().endArea = file.areas.size();
-  file.unmatchedExclusions = FindUnmatchedExclusions(run, std::move(matched));
+  file.unmatchedExclusions =
+      FindUnmatchedExclusions(run, excludeMatched, tagSkips.matched);
   return file;
 }
 
