@@ -26,8 +26,8 @@ FidoConfigReading ReadFidoConfigPhase(const std::string& configPath,
   const BuildProfile& build = ThisBuild();
   FidoConfigSystem system{build.fidoconfigOs, build.fidoconfigPathDelimiter,
                           build.fidoconfigRunsCommands, EnvironmentValue};
-  FidoConfigReading reading =
-      ReadFidoConfig(settings.fidoConfigPath, TosserFilesOnDisk(), system, run);
+  FidoConfigReading reading = ReadFidoConfig(
+      settings.fidoConfigPath, TosserFilesOnDisk(warned), system, run);
   std::string jam = JamAreasWarning(reading.jamAreas);
   if (!jam.empty()) {
     WriteConsoleLine("Warning: " + jam);

@@ -12,10 +12,10 @@ namespace tarvelo {
 // and the tosser's configuration: a warning when the converter
 // configuration `configPath` also names those files (they are not read),
 // the fidoconfig that FIDOCONFIG names and the files it includes, each
-// after its progress line, as Husky reads them on this build's system, and
-// the warning of JAM areas. The result holds the files the records view;
-// `warned` tells whether a warning was written, which --check counts as
-// every other.
+// after its progress line (and the warning of a last line without line
+// end), as Husky reads them on this build's system, and the warning of JAM
+// areas. The result holds the files the records view; `warned` tells
+// whether a warning was written, which --check counts as every other.
 FidoConfigReading ReadFidoConfigPhase(const std::string& configPath,
                                       RunState& run, bool& warned);
 

@@ -7,6 +7,7 @@
 #include "model/run_error.h"
 #include "platform/build_profile.h"
 #include "platform/file_identity.h"
+#include "readers/input_lines.h"
 
 namespace tarvelo {
 namespace {
@@ -88,15 +89,25 @@ WholeInput ReadWholeInputPhase(const std::string& path) {
   return input;
 }
 
-TosserFiles TosserFilesOnDisk() {
+void WarnOfCutLastLine(const std::string& path, std::string_view text,
+                       bool& warned) {
+  if (!EndsWithoutLineEnd(text)) return;
+  WriteConsoleLine("Warning: " + (path.empty() ? "standard input" : path) +
+                   ": its last line has no line end; the file may have been "
+                   "cut");
+  warned = true;
+}
+
+TosserFiles TosserFilesOnDisk(bool& warned) {
   return {[](const std::string& path) -> std::optional<FileIdentity> {
             if (!IsNameableByBuild(path)) return std::nullopt;
             return IdentifyFile(path);
           },
-          [](const std::string& path) {
+          [&warned](const std::string& path) {
             auto input =
                 std::make_shared<WholeInput>(ReadWholeInputPhase(path));
             const WholeInput* held = input.get();
+            WarnOfCutLastLine(path, held->text, warned);
             return TosserFile{held->text,
                               [held](std::size_t from, std::size_t to) {
                                 ForgetReadBytes(*held, from, to);

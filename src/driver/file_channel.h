@@ -43,9 +43,17 @@ std::optional<WholeInput> ReadPreviousFile(const std::string& path);
 std::optional<InputFile> OpenReplacedFile(const std::string& path);
 
 // The files of the tosser's set-up as a run reaches them: each after its
-// progress line, opened by the rules of OpenInputFile and read whole. A path
-// that the build cannot name is not told apart from others: its open fails.
-TosserFiles TosserFilesOnDisk();
+// progress line, opened by the rules of OpenInputFile and read whole, then
+// WarnOfCutLastLine (which sets `warned` when it warns). A path that the
+// build cannot name is not told apart from others: its open fails.
+TosserFiles TosserFilesOnDisk(bool& warned);
+
+// Writes "Warning: <path>: its last line has no line end; the file may
+// have been cut" (<path> "standard input" when it is empty) when `text`,
+// the input file read from `path`, ends so (EndsWithoutLineEnd), and then
+// sets `warned`.
+void WarnOfCutLastLine(const std::string& path, std::string_view text,
+                       bool& warned);
 
 // A line source on an open input file.
 LineSource LineSourceFromFile(InputFile& file);

@@ -59,13 +59,15 @@ void WriteHeldProgressLine() {
   heldProgressLine.clear();
 }
 
-void WriteSkippedLines(const WrittenFile& file) {
+void WriteSkippedLines(const WrittenFile& file, std::string_view configName) {
   LineBlock block;
-  ForEachSkipReportLine(file, ThisBuild().tellsSkipReasons,
+  ForEachSkipReportLine(file, ThisBuild().tellsSkipReasons, configName,
                         [&](std::string line, SkipLineKind kind) {
-                          // A letter without group is a warning, which
-                          // --quiet keeps.
+                          // A letter without group, or an exclusion that
+                          // matches nothing, is a warning, which --quiet
+                          // keeps; it follows the lines before it.
                           if (kind == SkipLineKind::kWarning) {
+                            block.Write();
                             WriteConsoleLine(line);
                           } else if (!quietConsole) {
                             block.Add(std::move(line));

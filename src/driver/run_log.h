@@ -32,8 +32,9 @@ void WriteHeldProgressLine();
 
 // Writes the warning of every letter without a group, then the line of
 // every area the file leaves out ("<tag> Skipped !", with its reason where
-// the build tells reasons).
-void WriteSkippedLines(const WrittenFile& file);
+// the build tells reasons), then the warning of every EXCLUDE or SKIPTAG
+// line of the configuration `configName` that leaves none out.
+void WriteSkippedLines(const WrittenFile& file, std::string_view configName);
 
 // Writes "New: <tag> as <name>" for every new area, then
 // "Gone: <tag> (was <name>)" for every area gone, then

@@ -88,8 +88,10 @@ struct JoinedThread {
 
 // Writes the control file, or the fork's areas.toml when the path asks for
 // it, and checks what it wrote; with `checkOnly`, decides and checks without
-// writing. Returns the exit code.
-int WriteOutputPhase(const RunState& run, const CommandLine& command) {
+// writing. `configName` is the configuration's name on the console. Returns
+// the exit code.
+int WriteOutputPhase(const RunState& run, const CommandLine& command,
+                     std::string_view configName) {
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
   const BuildProfile& build = ThisBuild();
   const std::string& path = run.settings.controlFilePath;
@@ -166,7 +168,7 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   const bool refused =
       !doubts.empty() && build.refusesDoubtfulNights && !command.force;
   if (refused) {
-    WriteSkippedLines(written);
+    WriteSkippedLines(written, configName);
     for (const DoubtRecord& doubt : doubts) WriteConsoleLine(doubt.refusal);
     if (!checkOnly) return kDoubtfulNightRefused;
   }
@@ -178,7 +180,7 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   } else {
     file = CreateOutputFile(path);
   }
-  if (!refused) WriteSkippedLines(written);
+  if (!refused) WriteSkippedLines(written, configName);
   const WrittenForm form =
       toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile;
   std::vector<std::string> warnings;
@@ -211,8 +213,9 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
     WriteChangeLines(change);
     WriteConsoleLine(SummaryLine(written, kept, change, checkOnly));
   }
-  const bool warned =
-      refused || !warnings.empty() || !written.lettersWithoutGroup.empty();
+  const bool warned = refused || !warnings.empty() ||
+                      !written.lettersWithoutGroup.empty() ||
+                      !written.unmatchedExclusions.empty();
   return checkOnly && warned ? kCheckWarned : 0;
 }
 
@@ -259,14 +262,17 @@ int RunConverter(const std::vector<std::string>& arguments) {
   WriteConsoleLines(configWarnings);
   SortGroups(run);
 
-  bool fidoConfigWarned = false;
+  // Whether the readers of the areas' files warned.
+  bool inputsWarned = false;
   if (!run.settings.fidoConfigPath.empty()) {
-    fidoConfig = ReadFidoConfigPhase(*configPath, run, fidoConfigWarned);
+    fidoConfig = ReadFidoConfigPhase(*configPath, run, inputsWarned);
   } else {
     areaList = ReadWholeInputPhase(run.settings.areaListPath);
+    WarnOfCutLastLine(run.settings.areaListPath, areaList.text, inputsWarned);
     ReadAreaList(areaList.text, run);
     MarkAreasNotFound(run);
-    ReadSquishConfig(run.settings.squishConfigPath, TosserFilesOnDisk(), run);
+    ReadSquishConfig(run.settings.squishConfigPath,
+                     TosserFilesOnDisk(inputsWarned), run);
   }
 
   SortAreas(run);
@@ -274,12 +280,11 @@ int RunConverter(const std::vector<std::string>& arguments) {
   if (!numberingWarning.empty()) WriteConsoleLine(numberingWarning);
 
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
-  const int code = WriteOutputPhase(run, command);
-  // The numbering's, the configuration's and the fidoconfig's warnings are
+  const int code = WriteOutputPhase(run, command, *configPath);
+  // The numbering's, the configuration's and the input files' warnings are
   // warnings as much as the check's own.
   if (checkOnly && code == 0 &&
-      (!numberingWarning.empty() || !configWarnings.empty() ||
-       fidoConfigWarned)) {
+      (!numberingWarning.empty() || !configWarnings.empty() || inputsWarned)) {
     return kCheckWarned;
   }
   return code;

@@ -26,6 +26,8 @@ std::string SkipReasonText(const SkippedArea& skipped) {
       return "no GROUPFLAG for letter " + std::string(1, skipped.area->name[0]);
     case SkipReason::kExcluded:
       return "excluded by EXCLUDE " + std::string(skipped.exclude);
+    case SkipReason::kSkippedByTag:
+      return "excluded by SKIPTAG " + std::string(skipped.exclude);
     case SkipReason::kSysopsOwnArea:
       return "the sysop's own area " + skipped.ownArea->name +
              " in division \"" + skipped.ownArea->division + "\"";
@@ -42,6 +44,13 @@ std::string SkippedAreaLine(const SkippedArea& skipped, bool withReason) {
   return line;
 }
 
+std::string UnmatchedExclusionLine(std::string_view configName,
+                                   const UnmatchedExclusion& exclusion) {
+  return "Warning: " + std::string(configName) + " line " +
+         std::to_string(exclusion.line) + ": " + exclusion.keyword + " " +
+         std::string(exclusion.value) + " matches no area";
+}
+
 std::string LetterWithoutGroupLine(const LetterWithoutGroup& letter) {
   const std::string text(1, letter.letter);
   return "Warning: " + text + ": no GROUPFLAG begins with \"" + text +
@@ -49,7 +58,7 @@ std::string LetterWithoutGroupLine(const LetterWithoutGroup& letter) {
 }
 
 void ForEachSkipReportLine(
-    const WrittenFile& file, bool withReasons,
+    const WrittenFile& file, bool withReasons, std::string_view configName,
     const std::function<void(std::string line, SkipLineKind kind)>& take) {
   for (const LetterWithoutGroup& letter : file.lettersWithoutGroup) {
     take(LetterWithoutGroupLine(letter), SkipLineKind::kWarning);
@@ -57,15 +66,21 @@ void ForEachSkipReportLine(
   for (const SkippedArea& skipped : file.skipped) {
     take(SkippedAreaLine(skipped, withReasons), SkipLineKind::kSkippedArea);
   }
+  for (const UnmatchedExclusion& exclusion : file.unmatchedExclusions) {
+    take(UnmatchedExclusionLine(configName, exclusion), SkipLineKind::kWarning);
+  }
 }
 
 std::vector<std::string> SkipReportLines(const WrittenFile& file,
-                                         bool withReasons) {
+                                         bool withReasons,
+                                         std::string_view configName) {
   std::vector<std::string> lines;
-  lines.reserve(file.lettersWithoutGroup.size() + file.skipped.size());
-  ForEachSkipReportLine(file, withReasons, [&](std::string line, SkipLineKind) {
-    lines.push_back(std::move(line));
-  });
+  lines.reserve(file.lettersWithoutGroup.size() + file.skipped.size() +
+                file.unmatchedExclusions.size());
+  ForEachSkipReportLine(file, withReasons, configName,
+                        [&](std::string line, SkipLineKind) {
+                          lines.push_back(std::move(line));
+                        });
   return lines;
 }
 

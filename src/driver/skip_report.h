@@ -2,8 +2,9 @@
 #define TARVELO_DRIVER_SKIP_REPORT_H_
 
 // The console lines of what a run does not write: one warning per letter
-// that no group takes, then one line per skipped area. Scripts read these
-// lines from the logs of nightly runs, so their texts stay as they are.
+// that no group takes, then one line per skipped area, then one warning per
+// exclusion that leaves out none. Scripts read these lines from the logs of
+// nightly runs, so their texts stay as they are.
 
 #include <functional>
 #include <string>
@@ -20,12 +21,17 @@ namespace tarvelo {
 std::string_view MissingBaseReason(MissingBase missing);
 
 // The reason a skipped area's line gives: "excluded by EXCLUDE <value>",
-// "no GROUPFLAG for letter <letter>", "the sysop's own area <name> in
-// division "<key>"", or MissingBaseReason.
+// "excluded by SKIPTAG <value>", "no GROUPFLAG for letter <letter>", "the
+// sysop's own area <name> in division "<key>"", or MissingBaseReason.
 std::string SkipReasonText(const SkippedArea& skipped);
 
 // "<tag> Skipped !", and with `withReason` " (<reason>)" behind it.
 std::string SkippedAreaLine(const SkippedArea& skipped, bool withReason);
+
+// "Warning: <configName> line <n>: <KEYWORD> <value> matches no area", for
+// an EXCLUDE or SKIPTAG line of the configuration `configName`.
+std::string UnmatchedExclusionLine(std::string_view configName,
+                                   const UnmatchedExclusion& exclusion);
 
 // "Warning: <letter>: no GROUPFLAG begins with "<letter>": its <n> areas
 // are not written".
@@ -36,16 +42,18 @@ std::string LetterWithoutGroupLine(const LetterWithoutGroup& letter);
 enum class SkipLineKind { kWarning, kSkippedArea };
 
 // Hands `take` the lines of `file` in the order they are written: its
-// letters without group, then its skipped areas, each in file order; a
-// skipped area's line tells its reason when `withReasons` is set
-// (ThisBuild().tellsSkipReasons in a run).
+// letters without group, then its skipped areas, each in file order, then
+// its exclusions that match no area, lines of the configuration
+// `configName`; a skipped area's line tells its reason when `withReasons`
+// is set (ThisBuild().tellsSkipReasons in a run).
 void ForEachSkipReportLine(
-    const WrittenFile& file, bool withReasons,
+    const WrittenFile& file, bool withReasons, std::string_view configName,
     const std::function<void(std::string line, SkipLineKind kind)>& take);
 
 // The same lines, all of them, in that order.
 std::vector<std::string> SkipReportLines(const WrittenFile& file,
-                                         bool withReasons);
+                                         bool withReasons,
+                                         std::string_view configName);
 
 }  // namespace tarvelo
 

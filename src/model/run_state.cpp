@@ -39,9 +39,14 @@ GroupRecord& AppendGroupRecord(RunState& run, std::string_view flag) {
   return group;
 }
 
-void AppendExclude(RunState& run, std::string_view value) {
+void AppendExclude(RunState& run, std::string_view value, std::size_t line) {
   RaiseCounter(run, run.excludeNext);
   run.excludeTable.push_back(Bounded(value, kExcludeMax));
+  run.excludeLines.push_back(line);
+}
+
+void AppendSkipTag(RunState& run, std::string_view pattern, std::size_t line) {
+  run.skipTagTable.push_back({Bounded(pattern, kSkipTagMax), line});
 }
 
 void AppendAccessKey(RunState& run, std::string_view value) {

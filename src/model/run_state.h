@@ -6,12 +6,12 @@
 // Invariants: each table's counter equals the number of entries it holds
 // (areaTable.size() == areaCount, groupTable.size() == groupCount, and so on);
 // ExcludeTable holds excludeNext - 1 values, and the empty entry behind the
-// last value is implicit. Records are reached through the tables' references;
-// the sorts move references, never records. The area records and their texts
-// live in areaBlocks and areaTexts for the whole run; the texts of an area
-// record are views into areaTexts, into the area list's text (which the
-// reader of the run keeps for as long as the run), or constant texts of the
-// program.
+// last value is implicit; excludeLines holds as many line numbers. Records are
+// reached through the tables' references; the sorts move references, never
+// records. The area records and their texts live in areaBlocks and areaTexts
+// for the whole run; the texts of an area record are views into areaTexts, into
+// the area list's text (which the reader of the run keeps for as long as the
+// run), or constant texts of the program.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +33,7 @@ constexpr std::size_t kAccessTextMax = 20;  // divisionAccess, groupAccess
 constexpr std::size_t kGroupTextMax = 255;  // group description, origin
 constexpr std::size_t kExtraStyleMax = 100;
 constexpr std::size_t kExcludeMax = 8;
+constexpr std::size_t kSkipTagMax = 255;
 constexpr std::size_t kAccessEntryMax = 50;
 constexpr std::size_t kPathMax = 255;
 constexpr std::size_t kMainAddressMax = 80;
@@ -80,6 +81,14 @@ struct GroupRecord {
   std::string extraStyle;
 };
 
+// One SKIPTAG value: the tags of the areas it leaves out, in any case, where
+// "*" stands for any run of characters and "?" for any one.
+struct SkipTagRecord {
+  std::string pattern;
+  // The configuration's line that gives it, counted from 1.
+  std::size_t line = 0;
+};
+
 struct RunSettings {
   std::string areaListPath;
   std::string squishConfigPath;
@@ -111,7 +120,11 @@ struct RunState {
   std::vector<std::unique_ptr<GroupRecord>> groupTable;
   Counter groupCount = 0;
   std::vector<std::string> excludeTable;
+  // The configuration's line that gave each entry of excludeTable, counted
+  // from 1 (0 where no line did).
+  std::vector<std::size_t> excludeLines;
   Counter excludeNext = 1;
+  std::vector<SkipTagRecord> skipTagTable;
   std::vector<std::string> accessKeyTable;
   Counter accessKeyCount = 0;
   std::vector<std::string> accessLevelTable;
@@ -140,7 +153,9 @@ AreaRecord& AppendAreaRecord(RunState& run);
 // current group.
 GroupRecord& AppendGroupRecord(RunState& run, std::string_view flag);
 
-void AppendExclude(RunState& run, std::string_view value);
+// `line` is the configuration's line that gives the value (0: none).
+void AppendExclude(RunState& run, std::string_view value, std::size_t line = 0);
+void AppendSkipTag(RunState& run, std::string_view pattern, std::size_t line);
 void AppendAccessKey(RunState& run, std::string_view value);
 void AppendAccessLevel(RunState& run, std::string_view value);
 

@@ -10,12 +10,7 @@ namespace tarvelo {
 const std::string* ExcludingEntry(
     const AreaRecord& area, const std::vector<std::string>& excludeTable) {
   for (const std::string& entry : excludeTable) {
-    if (!entry.empty() && entry.back() == '*') {
-      // Only the first characters count: B07* rules out every B area.
-      if (!area.name.empty() && area.name[0] == entry[0]) return &entry;
-    } else if (area.name == entry) {
-      return &entry;
-    }
+    if (ExcludeEntryMatches(area, entry)) return &entry;
   }
   return nullptr;
 }
@@ -47,7 +42,26 @@ WrittenFile DecideWrittenFile(const RunState& run, const KeptTables* kept) {
   const GroupRecord* group = nullptr;
   bool divisionOpen = false;
   std::string_view previousName;
+  // Which EXCLUDE entries have ruled an area out.
+  std::vector<bool> excludeMatched(run.excludeTable.size());
+  const TagSkips tagSkips =
+      FindTagSkips(run.areaTable, ReadTagPatterns(run.skipTagTable));
+  // The place of the next area a SKIPTAG value leaves out, and its value.
+  std::size_t nextTagSkip = 0;
+  auto tagSkipAt = [&](std::size_t k) {
+    return k < tagSkips.areas.size() ? tagSkips.areas[k].at
+                                     : run.areaTable.size();
+  };
+  std::size_t tagSkipPlace = tagSkipAt(0);
+  std::string_view tagSkipValue;
+  std::size_t at = 0;
   for (const AreaRecord* area : run.areaTable) {
+    const bool tagSkipped = at++ == tagSkipPlace;
+    if (tagSkipped) {
+      tagSkipValue =
+          run.skipTagTable[tagSkips.areas[nextTagSkip].pattern].pattern;
+      tagSkipPlace = tagSkipAt(++nextTagSkip);
+    }
     if (area->name.empty()) {
       // An area without a group word belongs to no letter run.
       file.skipped.push_back({area, SkipReason::kMissingBase, {}});
@@ -66,6 +80,12 @@ WrittenFile DecideWrittenFile(const RunState& run, const KeptTables* kept) {
     }
     if (const std::string* entry = ExcludingEntry(*area, run.excludeTable)) {
       file.skipped.push_back({area, SkipReason::kExcluded, *entry});
+      excludeMatched[static_cast<std::size_t>(entry -
+                                              run.excludeTable.data())] = true;
+      continue;
+    }
+    if (tagSkipped) {
+      file.skipped.push_back({area, SkipReason::kSkippedByTag, tagSkipValue});
       continue;
     }
     if (area->path == kAreaNotFound) {
@@ -89,6 +109,8 @@ WrittenFile DecideWrittenFile(const RunState& run, const KeptTables* kept) {
   }
   if (!file.divisions.empty())
     file.divisions.back().endArea = file.areas.size();
+  file.unmatchedExclusions =
+      FindUnmatchedExclusions(run, excludeMatched, tagSkips.matched);
   return file;
 }
 

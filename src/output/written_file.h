@@ -23,6 +23,7 @@
 
 #include "model/kept_tables.h"
 #include "model/run_state.h"
+#include "output/exclusions.h"
 
 namespace tarvelo {
 
@@ -37,6 +38,7 @@ struct WrittenDivision {
 enum class SkipReason : std::uint8_t {
   kLetterWithoutGroup,  // no GROUPFLAG begins with the letter of its name
   kExcluded,            // an EXCLUDE value rules it out by name or letter
+  kSkippedByTag,        // a SKIPTAG value rules it out by its tag
   kMissingBase,         // its path is "[!]"; AreaRecord::missing says why
   kSysopsOwnArea,       // the sysop's own area of its tag stays in its place
 };
@@ -44,7 +46,8 @@ enum class SkipReason : std::uint8_t {
 struct SkippedArea {
   const AreaRecord* area;
   SkipReason reason;
-  // The EXCLUDE value that rules the area out (kExcluded only).
+  // The EXCLUDE or SKIPTAG value that rules the area out (kExcluded and
+  // kSkippedByTag only).
   std::string_view exclude;
   // The sysop's own area that the area gives way to (kSysopsOwnArea only).
   const KeptAreaRecord* ownArea = nullptr;
@@ -64,6 +67,8 @@ struct WrittenFile {
   std::vector<SkippedArea> skipped;
   // The letters without a group, in file order.
   std::vector<LetterWithoutGroup> lettersWithoutGroup;
+  // The EXCLUDE and SKIPTAG values that match no area, in line order.
+  std::vector<UnmatchedExclusion> unmatchedExclusions;
   bool groupLetterMode = true;
 };
 
@@ -79,11 +84,11 @@ const std::string* ExcludingEntry(const AreaRecord& area,
 // flag begins with that character; a group that no run takes writes no
 // division. A division opens at its letter's first written area. An area
 // is skipped for the first of these that holds: no group's flag begins with
-// its letter, an EXCLUDE value rules it out, its path is "[!]", the `kept`
-// tables of a previous areas.toml hold the sysop's own area of its tag. An
-// area without a name belongs to no run: it is skipped for its missing
-// base. The result views the records and the ExcludeTable of `run`, and the
-// areas of `kept`.
+// its letter, an EXCLUDE value rules it out, a SKIPTAG value does, its path
+// is "[!]", the `kept` tables of a previous areas.toml hold the sysop's own
+// area of its tag. An area without a name belongs to no run: it is skipped
+// for its missing base. The result views the records, the ExcludeTable and
+// the SKIPTAG values of `run`, and the areas of `kept`.
 WrittenFile DecideWrittenFile(const RunState& run,
                               const KeptTables* kept = nullptr);
 

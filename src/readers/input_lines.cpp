@@ -19,6 +19,12 @@ const char* FindLineEnd(const char* from, const char* end) {
 
 }  // namespace
 
+bool EndsWithoutLineEnd(std::string_view text) {
+  if (text.empty()) return false;
+  const char last = text.back();
+  return last != kCR && last != kLF && last != '\x1a';
+}
+
 std::string_view TextBeforeCtrlZ(std::string_view text) {
   if (text.empty()) return text;
   const void* ctrlZ = std::memchr(text.data(), '\x1a', text.size());

@@ -14,6 +14,13 @@
 
 namespace tarvelo {
 
+// Whether the last line of the file `text` has no line end: a file that
+// holds bytes, the last of which is neither a CR nor a LF, nor the Ctrl-Z
+// with which a DOS program may end a file. The programs that write these
+// files end every line, so such a file was most likely cut while it was
+// written (a full disk, a program stopped).
+bool EndsWithoutLineEnd(std::string_view text);
+
 // `text` up to (not including) its first Ctrl-Z.
 std::string_view TextBeforeCtrlZ(std::string_view text);
 

@@ -4,6 +4,9 @@ namespace tarvelo {
 namespace {
 
 constexpr std::size_t kKeywordLineMax = 80;
+// A value is trimmed of tabs as of blanks: "GROUPACCESS<TAB>Transient" means
+// the access Transient, not one that begins with a tab.
+constexpr const char* kValueWhites = " \t";
 
 }  // namespace
 
@@ -29,12 +32,12 @@ std::string ExtractKeywordValue(std::string_view keyword, std::string_view line,
       end == ValueEnd::kLineEnd
           ? line.substr(start - 1)
           : head.substr(start - 1, kKeywordLineMax - start);
-  std::size_t first = value.find_first_not_of(' ');
+  std::size_t first = value.find_first_not_of(kValueWhites);
   if (first == std::string_view::npos) return {};
   // A value that runs to the line's end must still begin by the 79th
   // character, as every other value does.
   if (start - 1 + first >= kKeywordLineMax - 1) return {};
-  std::size_t last = value.find_last_not_of(' ');
+  std::size_t last = value.find_last_not_of(kValueWhites);
   return std::string(value.substr(first, last - first + 1));
 }
 

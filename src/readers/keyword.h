@@ -24,9 +24,9 @@ enum class ValueEnd { kColumn79, kLineEnd };
 
 // The value behind the first occurrence of `keyword` (given in capitals) in
 // `line`, found regardless of the line's case: the rest of the line up to
-// `end`, in the line's own case, with blanks trimmed at both ends. Empty when
-// the keyword is not within the line's first 80 characters or the value
-// would begin at the 80th or later.
+// `end`, in the line's own case, with blanks and tabs trimmed at both ends.
+// Empty when the keyword is not within the line's first 80 characters or
+// the value would begin at the 80th or later.
 //
 // The configuration files rely on its looseness: the keyword may stand
 // anywhere, also inside another word or value, and whatever follows it on

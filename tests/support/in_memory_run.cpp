@@ -60,7 +60,7 @@ void FinishRun(RunState& run, InMemoryRunResult& result,
     }
   }
   for (const std::string& line :
-       SkipReportLines(written, ThisBuild().tellsSkipReasons)) {
+       SkipReportLines(written, ThisBuild().tellsSkipReasons, "tarvelo.cfg")) {
     result.console += line + "\n";
   }
   // Both forms written and checked as a run writes them.

@@ -60,8 +60,16 @@ struct LineCase {
 TEST(AreaListTest, ScansTheColumnsOfOneLine) {
   const char* kNone = "Keine Beschreibung verfuegbar";
   const LineCase cases[] = {
-      {"leading blank", " ECHOAREA X A \"d\"", nullptr},
+      // Whites in front of the keyword are passed over, as the manager
+      // passes them over.
+      {"leading blank", " ECHOAREA X A \"d\"", "X", "A", "", "d"},
+      {"leading blanks and tabs", " \t \tEchoArea X A\t\"d\"", "X", "A", "",
+       "d"},
+      {"column 9 of the keyword starts the tag", "\tECHOAREAS X A \"d\"", "S",
+       "X", "", "Keine Beschreibung verfuegbar"},
       {"comment", "; ECHOAREA X A \"d\"", nullptr},
+      {"indented comment", "\t; ECHOAREA X A \"d\"", nullptr},
+      {"only whites", " \t ", nullptr},
       {"empty line", "", nullptr},
       {"short line", "ECHOARE", nullptr},
       {"any case", "EchoArea Mixed.Tag grp \"Desc\"", "Mixed.Tag", "grp", "",

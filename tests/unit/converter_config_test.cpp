@@ -197,22 +197,50 @@ TEST(ConverterConfigTest, TellsWhatTheFileHoldsButDoesNotSet) {
       {"   SquishPaht sq.cfg\r\n",
        at3 + "\"SquishPaht\" is no keyword (SQUISHPATH?); the line sets "
              "nothing\n"},
-      // Remarks, text and keywords as they should stand stay silent.
+      {"GROUPFLAG A\r\n\tGROUPFLGA B\r\n",
+       at4 + "\"GROUPFLGA\" is no keyword (GROUPFLAG?); the line sets "
+             "nothing\n"},
+      // Remarks, text and keywords as they should stand stay silent; a tab
+      // indents as a blank does.
       {"; SQUISHPAHT sq.cfg\r\n", ""},
       {"Where the other files are\r\n", ""},
       {"MSGAREACTL=D:\\OUT.CTL\r\n", ""},
-      {"GROUPFLAG A\r\nGROUPDESC Fido ORIGIN Box\r\n", ""},
+      {"GROUPFLAG A\r\n\tGROUPACCESS\tTransient\r\n", ""},
       // A keyword that takes effect from inside a word.
       {"GROUPFLAG A\r\nGROUPDESC OriginNet\r\n",
+       at4 + "ORIGIN is read inside \"OriginNet\"\n"},
+      {"GROUPFLAG A\r\nGROUPDESC\tOriginNet\r\n",
        at4 + "ORIGIN is read inside \"OriginNet\"\n"},
       {"GROUPDESC Excluded areas\r\n",
        at3 + "EXCLUDE is read inside \"Excluded\"\n"},
       {"GROUPFLAG A\r\nGROUPDESCX Fido\r\n",
        at4 + "GROUPDESC is read inside \"GROUPDESCX\"\n"},
+      // One inside the value of the line's first keyword, which need not
+      // take effect itself.
+      {"GROUPFLAG A\r\nGROUPDESC Regional origin areas\r\n",
+       at4 + "ORIGIN is read inside the value of GROUPDESC\n"},
+      {"ORIGIN Example Mailbox * Home of the Squishpath FAQ\r\n",
+       at3 + "SQUISHPATH is read inside the value of ORIGIN\n"},
+      {"GROUPFLAG B GROUPDESC News ORIGIN Box\r\n",
+       at3 + "GROUPDESC is read inside the value of GROUPFLAG\n" + at3 +
+           "ORIGIN is read inside the value of GROUPFLAG\n"},
+      {"SKIPTAG TEST.* ORIGIN.GER\r\nGROUPFLAG A\r\n", ""},
+      {"GROUPFLAG A\r\nSKIPTAG TEST.* ORIGIN.GER\r\n",
+       at4 + "ORIGIN is read inside the value of SKIPTAG\n"},
+      // One behind a remark that the file has no comment mark for.
+      {"# MAINADDRESS 1:114/40 was our old node number\r\n",
+       at3 + "MAINADDRESS is read behind \"#\"\n"},
+      {"rem\tSQUISHPATH old.cfg\r\n",
+       at3 + "SQUISHPATH is read behind \"rem\"\n"},
+      {" ; EXCLUDE X99\r\n", at3 + "EXCLUDE is read behind \";\"\n"},
+      {"-- old: FIDOCONFIG /etc/fido/config\r\n",
+       at3 + "FIDOCONFIG is read behind \"-- old:\"\n"},
       // One that sets nothing: an empty value, or no group yet.
       {"GROUPFLAG A\r\nGROUPDESC ZORIGIN\r\n", ""},
       {"GROUPDESC OriginNet\r\n", ""},
-      // A mistyped first word on a line that still sets something.
+      {"# GROUPDESC Old\r\n# EXCLUDE\r\n", ""},
+      // A mistyped first word on a line that still sets something: the
+      // slip says what the line sets.
       {"GROUPFLAG A\r\nGROUPDESK Fido ORIGIN Box\r\n",
        at4 + "\"GROUPDESK\" is no keyword (GROUPDESC?); the line sets only "
              "ORIGIN\n"},
@@ -220,19 +248,63 @@ TEST(ConverterConfigTest, TellsWhatTheFileHoldsButDoesNotSet) {
        at4 +
            "\"GROUPDESK\" is no keyword (GROUPDESC?); the line sets only "
            "EXCLUDE and ORIGIN\n" +
-           at4 + "EXCLUDE is read inside \"Excluded\"\n"},
+           at4 + "EXCLUDE is read inside \"Excluded\"\n" + at4 +
+           "ORIGIN is read inside the value of EXCLUDE\n"},
       // Lines are counted as they are read: LF and CR end a line too, and
       // a line longer than 255 characters is one line.
       {std::string(300, 'x') + "\nx\rSQUISHPAHT x\r\n",
        "Warning: tarvelo.cfg line 5: \"SQUISHPAHT\" is no keyword "
        "(SQUISHPATH?); the line sets nothing\n"},
+      {"# MAINADDRESS 1:1/1\r\nGROUPFLGA A\r\n",
+       at3 + "MAINADDRESS is read behind \"#\"\n" + at4 +
+           "\"GROUPFLGA\" is no keyword (GROUPFLAG?); the line sets "
+           "nothing\n"},
   };
   for (const Case& c : cases) {
     RunState run;
     LineSource in = LineSourceFromText(paths + c.lines);
     EXPECT_EQ(Joined(ReadConverterConfig(in, run, "tarvelo.cfg")), c.warnings)
         << c.lines;
+    // Every one of these is about the file's own text: the file is named
+    // once, however many lines are told of.
+    const std::vector<std::string> named =
+        c.warnings.empty() ? std::vector<std::string>{}
+                           : std::vector<std::string>{"tarvelo.cfg"};
+    EXPECT_EQ(run.filesNotAsWritten, named) << c.lines;
   }
+}
+
+TEST(ConverterConfigTest, ValuesAreTrimmedOfTabsAndTheIssuesLinesReadSo) {
+  RunState run = ReadConfig(
+      "GROUPFLAG A\r\n"
+      "\tGROUPACCESS\tTransient\t\r\n"
+      "GROUPFLGA B\r\n"
+      "GROUPDESC AmigaNet\r\n"
+      "# MAINADDRESS 1:114/40 was our old node number\r\n");
+  ASSERT_EQ(run.groupCount, 1);
+  EXPECT_EQ(run.groupTable[0]->groupAccess, "Transient");
+  EXPECT_EQ(run.groupTable[0]->divisionAccess, "Transient");
+  // The slip makes no group: the group before takes the lines below it.
+  EXPECT_EQ(run.groupTable[0]->description, "AmigaNet");
+  EXPECT_EQ(run.settings.mainAddress, "1:114/40 was our old node number");
+}
+
+TEST(ConverterConfigTest, SkipTagLinesAreKeptWithTheirNumbers) {
+  RunState run = ReadConfig(
+      "SKIPTAG FIDO.*\r\n"
+      "EXCLUDE A01\r\n"
+      "  skiptag\t*.Test?  \r\n"
+      "GROUPFLAG A\r\n"
+      "GROUPDESC Local SKIPTAG LOCAL.*\r\n"  // another keyword before it
+      "SKIPTAG\r\n"
+      "EXCLUDE B*\r\n");
+  ASSERT_EQ(run.skipTagTable.size(), 2u);
+  EXPECT_EQ(run.skipTagTable[0].pattern, "FIDO.*");
+  EXPECT_EQ(run.skipTagTable[0].line, 1u);
+  EXPECT_EQ(run.skipTagTable[1].pattern, "*.Test?");
+  EXPECT_EQ(run.skipTagTable[1].line, 3u);
+  EXPECT_EQ(run.excludeTable, (std::vector<std::string>{"A01", "B*"}));
+  EXPECT_EQ(run.excludeLines, (std::vector<std::size_t>{2, 7}));
 }
 
 TEST(ConverterConfigTest, TellsOfEachInputReadFromStandardInput) {
@@ -261,6 +333,10 @@ TEST(ConverterConfigTest, TellsOfEachInputReadFromStandardInput) {
     RunState run;
     LineSource in = LineSourceFromText(c.lines);
     EXPECT_EQ(Joined(ReadConverterConfig(in, run, "tarvelo.cfg")), c.warnings)
+        << c.lines;
+    // A path left empty is no fault of the file's text.
+    EXPECT_EQ(run.filesNotAsWritten.empty(),
+              std::string_view(c.lines).find("PAHT") == std::string::npos)
         << c.lines;
   }
 }

@@ -27,8 +27,11 @@ TEST(ExtractKeywordValueTest, FindsTheValueBehindTheKeyword) {
       {"EXCLUDE    ", "EXCLUDE", ""},
       {"MSGAREACTL=D:\\OUT.CTL", "MSGAREACTL", "=D:\\OUT.CTL"},
       {"   SQUISHPATH   x y  ", "SQUISHPATH", "x y"},
-      {"SQUISHPATH\tx", "SQUISHPATH", "\tx"},
-      {"SQUISHPATH x\t", "SQUISHPATH", "x\t"},
+      // Tabs are trimmed as blanks are; one inside the value stays.
+      {"SQUISHPATH\tx", "SQUISHPATH", "x"},
+      {"\tGROUPACCESS\tTransient\t ", "GROUPACCESS", "Transient"},
+      {"SQUISHPATH \t x\ty \t", "SQUISHPATH", "x\ty"},
+      {"SQUISHPATH\t\t", "SQUISHPATH", ""},
       {"no keyword here", "SQUISHPATH", ""},
       {"SquishPath MixedCase", "SQUISHPATH", "MixedCase"},
       {"SQUISHPATH x", "squishpath", ""},  // callers pass capitals

@@ -99,6 +99,28 @@ TEST(InputLinesTest, ReadInPlaceByTheSameRules) {
   }
 }
 
+TEST(InputLinesTest, TellsALastLineWithoutLineEnd) {
+  struct Case {
+    const char* text;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"", false},
+      {"ECHOAREA T A \"d\"\r\n", false},
+      {"ECHOAREA T A \"d\"\n", false},
+      {"ECHOAREA T A \"d\"\r", false},
+      {"ECHOAREA T A \"d\"\r\n\x1a", false},  // a DOS program's end mark
+      {"ECHOAREA T A \"d\"\x1a", false},
+      {"ECHOAREA T A \"d\"\r\nECHOAREA U A \"Desc", true},
+      {"ECHOAREA T A \"d\"", true},
+      {"\r\n ", true},
+      {"x", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EndsWithoutLineEnd(c.text), c.cut) << c.text;
+  }
+}
+
 TEST(LineReaderTest, ReadsLinesByTheLineRules) {
   for (const LineCase& c : kLineCases) {
     EXPECT_EQ(ReadAllLines(LineSourceFromText(c.text)), c.lines) << c.label;

@@ -28,6 +28,8 @@ TEST(SkipReportTest, TellsEveryReasonInItsOwnWords) {
        "FIDO.GER Skipped ! (a JAM base, which the BBS cannot read)"},
       {SkipReason::kExcluded, MissingBase::kNotDeclared, "F0*",
        "FIDO.GER Skipped ! (excluded by EXCLUDE F0*)"},
+      {SkipReason::kSkippedByTag, MissingBase::kNotDeclared, "fido.*",
+       "FIDO.GER Skipped ! (excluded by SKIPTAG fido.*)"},
       {SkipReason::kLetterWithoutGroup, MissingBase::kNotDeclared, "",
        "FIDO.GER Skipped ! (no GROUPFLAG for letter F)"},
   };
@@ -43,7 +45,7 @@ TEST(SkipReportTest, TellsEveryReasonInItsOwnWords) {
   }
 }
 
-TEST(SkipReportTest, LettersWithoutGroupComeBeforeTheSkippedAreas) {
+TEST(SkipReportTest, LettersWithoutGroupBeforeTheSkippedAreasThenExclusions) {
   AreaRecord g1, g2;
   g1.tag = "GAMMA.TALK";
   g1.name = "G01";
@@ -53,13 +55,19 @@ TEST(SkipReportTest, LettersWithoutGroupComeBeforeTheSkippedAreas) {
   file.skipped = {{&g1, SkipReason::kLetterWithoutGroup, {}},
                   {&g2, SkipReason::kLetterWithoutGroup, {}}};
   file.lettersWithoutGroup = {{'G', 2}};
-  EXPECT_EQ(SkipReportLines(file, true),
-            (std::vector<std::string>{
-                "Warning: G: no GROUPFLAG begins with \"G\": its 2 areas are "
-                "not written",
-                "GAMMA.TALK Skipped ! (no GROUPFLAG for letter G)",
-                "GAMMA.NEWS Skipped ! (no GROUPFLAG for letter G)"}));
-  EXPECT_EQ(SkipReportLines(file, false)[1], "GAMMA.TALK Skipped !");
+  file.unmatchedExclusions = {{"EXCLUDE", "PYTHON", 12},
+                              {"SKIPTAG", "*.OLD", 14}};
+  EXPECT_EQ(
+      SkipReportLines(file, true, "tarvelo.cfg"),
+      (std::vector<std::string>{
+          "Warning: G: no GROUPFLAG begins with \"G\": its 2 areas are "
+          "not written",
+          "GAMMA.TALK Skipped ! (no GROUPFLAG for letter G)",
+          "GAMMA.NEWS Skipped ! (no GROUPFLAG for letter G)",
+          "Warning: tarvelo.cfg line 12: EXCLUDE PYTHON matches no area",
+          "Warning: tarvelo.cfg line 14: SKIPTAG *.OLD matches no area"}));
+  EXPECT_EQ(SkipReportLines(file, false, "tarvelo.cfg")[1],
+            "GAMMA.TALK Skipped !");
 }
 
 }  // namespace

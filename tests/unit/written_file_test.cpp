@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,11 @@ struct DecisionCase {
   std::vector<AreaSpec> areas;     // in AreaTable order, sorted by name
   std::vector<std::string> excludes;
   // Each division as "<group flag>:<area names>", then each skipped area as
-  // "-<name>:<reason>", then each letter without group as "!<letter><n>".
+  // "-<name>:<reason>", then each letter without group as "!<letter><n>",
+  // then each exclusion that matches no area as "?<KEYWORD> <value>@<line>".
   std::string decided;
+  // SKIPTAG values; the areas' tags are their names in small letters.
+  std::vector<std::string> skipTags = {};
 };
 
 std::string Decided(const WrittenFile& file) {
@@ -43,6 +47,9 @@ std::string Decided(const WrittenFile& file) {
       case SkipReason::kExcluded:
         text += "EXCLUDE " + std::string(skipped.exclude) + " ";
         break;
+      case SkipReason::kSkippedByTag:
+        text += "SKIPTAG " + std::string(skipped.exclude) + " ";
+        break;
       case SkipReason::kMissingBase:
         text += "missing ";
         break;
@@ -54,6 +61,11 @@ std::string Decided(const WrittenFile& file) {
   for (const LetterWithoutGroup& letter : file.lettersWithoutGroup) {
     text += "!" + std::string(1, letter.letter) + std::to_string(letter.areas) +
             " ";
+  }
+  for (const UnmatchedExclusion& exclusion : file.unmatchedExclusions) {
+    text += "?" + std::string(exclusion.keyword) + " " +
+            std::string(exclusion.value) + "@" +
+            std::to_string(exclusion.line) + " ";
   }
   if (!text.empty()) text.pop_back();
   return text;
@@ -113,7 +125,7 @@ TEST(DecideWrittenFileTest, FindsEachLettersGroupByItsFlag) {
        {"B"},
        {{"B01"}, {"B02"}},
        {"X*", "B01", "B0*"},
-       "-B01:EXCLUDE B01 -B02:EXCLUDE B0*"},
+       "-B01:EXCLUDE B01 -B02:EXCLUDE B0* ?EXCLUDE X*@1"},
       {"the letter's entry before the name's when it stands first",
        {"B"},
        {{"B01"}},
@@ -128,12 +140,30 @@ TEST(DecideWrittenFileTest, FindsEachLettersGroupByItsFlag) {
        {"A"},
        {{"", kNone, MissingBase::kNoGroup}, {"A01"}},
        {"*"},
-       "A:A01 -:missing"},
+       "A:A01 -:missing ?EXCLUDE *@1"},
       {"only areas without a name",
        {},
        {{"", kNone, MissingBase::kNoGroup}},
        {},
        "-:missing"},
+      {"SKIPTAG by the tag in any case, after EXCLUDE, before the base",
+       {"A", "B"},
+       {{"A01"}, {"A02", kNone}, {"B01"}},
+       {"A01"},
+       "-A01:EXCLUDE A01 -A02:SKIPTAG A0? -B01:SKIPTAG B*",
+       {"A0?", "B*"}},
+      {"a letter without group before SKIPTAG, whose entry matches it",
+       {"A"},
+       {{"A01"}, {"C01"}},
+       {},
+       "A:A01 -C01:letter !C1",
+       {"c0*"}},
+      {"exclusions that match no area, each taken alone",
+       {"A"},
+       {{"A01"}, {"A02"}},
+       {"A*", "A01", "PYTHON"},
+       "-A01:EXCLUDE A* -A02:EXCLUDE A* ?EXCLUDE PYTHON@3 ?SKIPTAG python@5",
+       {"A02", "python"}},
   };
   for (const DecisionCase& c : cases) {
     RunState run;
@@ -141,11 +171,20 @@ TEST(DecideWrittenFileTest, FindsEachLettersGroupByItsFlag) {
     for (const AreaSpec& spec : c.areas) {
       AreaRecord& area = AppendAreaRecord(run);
       area.name = spec.name;
-      area.tag = spec.name;
+      std::string tag = spec.name;
+      for (char& ch : tag) ch = static_cast<char>(std::tolower(ch));
+      area.tag = KeepText(run.areaTexts, tag);
       area.path = spec.path;
       area.missing = spec.missing;
     }
-    for (const std::string& value : c.excludes) AppendExclude(run, value);
+    // The configuration's lines: the EXCLUDE values, then the SKIPTAG ones.
+    std::size_t line = 0;
+    for (const std::string& value : c.excludes) {
+      AppendExclude(run, value, ++line);
+    }
+    for (const std::string& value : c.skipTags) {
+      AppendSkipTag(run, value, ++line);
+    }
     const WrittenFile file = DecideWrittenFile(run);
     EXPECT_EQ(Decided(file), c.decided) << c.what;
     // Every area is written or skipped, once.

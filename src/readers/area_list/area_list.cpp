@@ -49,6 +49,9 @@ AreaRecord& AppendPieceArea(AreaListPiece& piece) {
 // line's texts are kept as views into it.
 void ReadAreaLine(const RunState& run, AreaListPiece& piece,
                   std::string_view line) {
+  // The manager reads a line from its first word on: an indented area line
+  // is one of its areas.
+  line.remove_prefix(SkipWhites(line, 0));
   if (line.size() < 8 || !IsKeywordText(line.substr(0, 8), "ECHOAREA")) {
     return;
   }

@@ -12,7 +12,8 @@ namespace tarvelo {
 inline constexpr const char* kNoDescription = "Keine Beschreibung verfuegbar";
 
 // Reads the area list to its end and appends one AreaRecord per area line,
-// in file order. An area line begins with ECHOAREA in any case, then the
+// in file order. An area line begins with ECHOAREA in any case (blanks and
+// tabs in front of it passed over, as the area manager passes them), then the
 // tag, the group word, an optional access part "^FLAG" and the description
 // in double quotes, separated by blanks or tabs (the area manager writes a
 // tab behind the group word of the lines it makes):

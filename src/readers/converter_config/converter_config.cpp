@@ -18,8 +18,8 @@ GroupRecord& CurrentGroup(RunState& run) { return *run.groupTable.back(); }
 struct KeywordRule {
   const char* keyword;
   // Called with the keyword's value when it is not empty (and, for a group
-  // keyword, when there is a current group).
-  void (*apply)(RunState& run, std::string_view value);
+  // keyword, when there is a current group), and the number of its line.
+  void (*apply)(RunState& run, std::string_view value, std::size_t line);
   ValueEnd end = ValueEnd::kColumn79;
   // Acts on the current group, and before the first GROUPFLAG on nothing.
   bool actsOnGroup = false;
@@ -30,56 +30,59 @@ struct KeywordRule {
 // In the order in which every line is tested: a GROUPFLAG creates its group
 // before the group keywords of the same line act on it.
 constexpr KeywordRule kKeywordRules[] = {
-    {"EXCLUDE",
-     [](RunState& run, std::string_view value) { AppendExclude(run, value); }},
+    {"EXCLUDE", [](RunState& run, std::string_view value,
+                   std::size_t line) { AppendExclude(run, value, line); }},
+    // Newer than the others, as FIDOCONFIG is. Its value runs to the line's
+    // end: a tag cut short would match other areas.
+    {"SKIPTAG",
+     [](RunState& run, std::string_view value, std::size_t line) {
+       AppendSkipTag(run, value, line);
+     },
+     ValueEnd::kLineEnd, false, true},
     {"SQAVERWPATH",
-     [](RunState& run, std::string_view value) {
+     [](RunState& run, std::string_view value, std::size_t) {
        StoreBounded(run.settings.areaListPath, value, kPathMax);
      },
      ValueEnd::kLineEnd},
     {"SQUISHPATH",
-     [](RunState& run, std::string_view value) {
+     [](RunState& run, std::string_view value, std::size_t) {
        StoreBounded(run.settings.squishConfigPath, value, kPathMax);
      },
      ValueEnd::kLineEnd},
     // A newer keyword than the others, so it takes no value from inside
     // theirs: "SQUISHPATH /home/fidoconfig/squish.cfg" sets no FIDOCONFIG.
     {"FIDOCONFIG",
-     [](RunState& run, std::string_view value) {
+     [](RunState& run, std::string_view value, std::size_t) {
        StoreBounded(run.settings.fidoConfigPath, value, kPathMax);
      },
      ValueEnd::kLineEnd, false, true},
     {"MSGAREACTL",
-     [](RunState& run, std::string_view value) {
+     [](RunState& run, std::string_view value, std::size_t) {
        StoreBounded(run.settings.controlFilePath, value, kPathMax);
      },
      ValueEnd::kLineEnd},
     {"MAINADDRESS",
-     [](RunState& run, std::string_view value) {
+     [](RunState& run, std::string_view value, std::size_t) {
        StoreBounded(run.settings.mainAddress, value, kMainAddressMax);
      }},
     {"GROUPLETTER",
-     [](RunState& run, std::string_view value) {
+     [](RunState& run, std::string_view value, std::size_t) {
        // Once off, the mode stays off: a later TRUE does not restore it.
        if (UpperCaseText(value) != "TRUE") run.settings.groupLetterMode = false;
      }},
-    {"ACCESSKEY", [](RunState& run,
-                     std::string_view value) { AppendAccessKey(run, value); }},
-    {"ACCESSLEVEL",
-     [](RunState& run, std::string_view value) {
-       AppendAccessLevel(run, value);
-     }},
-    {"GROUPFLAG",
-     [](RunState& run, std::string_view value) {
-       AppendGroupRecord(run, value);
-     }},
+    {"ACCESSKEY", [](RunState& run, std::string_view value,
+                     std::size_t) { AppendAccessKey(run, value); }},
+    {"ACCESSLEVEL", [](RunState& run, std::string_view value,
+                       std::size_t) { AppendAccessLevel(run, value); }},
+    {"GROUPFLAG", [](RunState& run, std::string_view value,
+                     std::size_t) { AppendGroupRecord(run, value); }},
     {"DIVISIONACCESS",
-     [](RunState& run, std::string_view value) {
+     [](RunState& run, std::string_view value, std::size_t) {
        StoreBounded(CurrentGroup(run).divisionAccess, value, kAccessTextMax);
      },
      ValueEnd::kColumn79, true},
     {"GROUPACCESS",
-     [](RunState& run, std::string_view value) {
+     [](RunState& run, std::string_view value, std::size_t) {
        GroupRecord& group = CurrentGroup(run);
        StoreBounded(group.groupAccess, value, kAccessTextMax);
        // The division takes the group's access until it has its own.
@@ -89,17 +92,17 @@ constexpr KeywordRule kKeywordRules[] = {
      },
      ValueEnd::kColumn79, true},
     {"GROUPDESC",
-     [](RunState& run, std::string_view value) {
+     [](RunState& run, std::string_view value, std::size_t) {
        StoreBounded(CurrentGroup(run).description, value, kGroupTextMax);
      },
      ValueEnd::kColumn79, true},
     {"ORIGIN",
-     [](RunState& run, std::string_view value) {
+     [](RunState& run, std::string_view value, std::size_t) {
        StoreBounded(CurrentGroup(run).origin, value, kGroupTextMax);
      },
      ValueEnd::kColumn79, true},
     {"EXTRASTYLE",
-     [](RunState& run, std::string_view value) {
+     [](RunState& run, std::string_view value, std::size_t) {
        StoreBounded(CurrentGroup(run).extraStyle, value, kExtraStyleMax);
      },
      ValueEnd::kColumn79, true},
@@ -128,62 +131,6 @@ bool StandsFirst(const LineReading& reading, std::size_t k) {
     if (other != k && reading.at[other] < reading.at[k]) return false;
   }
   return true;
-}
-
-// The keywords that took effect on the line, in table order, as a sysop
-// reads a list: "EXCLUDE, ORIGIN and EXTRASTYLE".
-std::string KeywordList(const LineReading& reading) {
-  std::string list;
-  std::size_t left = 0;
-  for (bool took : reading.took) left += took ? 1 : 0;
-  for (std::size_t k = 0; k < kKeywords; ++k) {
-    if (!reading.took[k]) continue;
-    list += kKeywordRules[k].keyword;
-    --left;
-    if (left > 1) list += ", ";
-    if (left == 1) list += " and ";
-  }
-  return list;
-}
-
-// The warnings of one line: a first word that is a typing slip or two from
-// a keyword (unless a keyword stands in it: then that keyword is read), and
-// every keyword that takes effect from inside a longer word. Each
-// "Warning: <configName> line <number>: ...".
-void TellWhatTheLineMeant(std::string_view configName, std::size_t number,
-                          std::string_view line, const LineReading& reading,
-                          std::vector<std::string>& warnings) {
-  const std::string head = "Warning: " + std::string(configName) + " line " +
-                           std::to_string(number) + ": ";
-  const std::string_view word = FirstWord(line);
-  if (!word.empty()) {
-    const std::size_t first =
-        static_cast<std::size_t>(word.data() - line.data());
-    bool holdsKeyword = false;
-    for (std::size_t at : reading.at) {
-      if (at != std::string_view::npos && at >= first &&
-          at < first + word.size()) {
-        holdsKeyword = true;
-      }
-    }
-    static constexpr std::array<const char*, kKeywords> kNames = KeywordNames();
-    const char* meant = holdsKeyword ? nullptr : NearMissKeyword(word, kNames);
-    if (meant) {
-      const std::string sets = KeywordList(reading);
-      warnings.push_back(head + "\"" + std::string(word) +
-                         "\" is no keyword (" + meant + "?); the line sets " +
-                         (sets.empty() ? "nothing" : "only " + sets));
-    }
-  }
-  for (std::size_t k = 0; k < kKeywords; ++k) {
-    const std::string_view keyword = kKeywordRules[k].keyword;
-    if (!reading.took[k] ||
-        !StandsInsideWord(line, reading.at[k], keyword.size())) {
-      continue;
-    }
-    warnings.push_back(head + std::string(keyword) + " is read inside \"" +
-                       std::string(WordAround(line, reading.at[k])) + "\"");
-  }
 }
 
 // The inputs whose path, left empty, has them read from standard input.
@@ -216,6 +163,8 @@ void TellInputsFromStandardInput(std::string_view configName,
 std::vector<std::string> ReadConverterConfig(LineSource& in, RunState& run,
                                              std::string_view configName) {
   std::vector<std::string> warnings;
+  // Whether a line's own text reads otherwise than the sysop wrote it.
+  bool notAsWritten = false;
   std::size_t number = 0;
   while (!AtEndOfInput(in)) {
     ReadInputLine(in, run.lineBuffer);
@@ -234,11 +183,16 @@ std::vector<std::string> ReadConverterConfig(LineSource& in, RunState& run,
       if (value.empty() || (rule.actsOnGroup && run.groupTable.empty())) {
         continue;
       }
-      rule.apply(run, value);
+      rule.apply(run, value, number);
       reading.took[k] = true;
     }
-    TellWhatTheLineMeant(configName, number, line, reading, warnings);
+    static constexpr std::array<const char*, kKeywords> kNames = KeywordNames();
+    if (TellWhatTheLineMeant(configName, number, line,
+                             {kNames, reading.at, reading.took}, warnings)) {
+      notAsWritten = true;
+    }
   }
+  if (notAsWritten) run.filesNotAsWritten.emplace_back(configName);
   TellInputsFromStandardInput(configName, run.settings, warnings);
   return warnings;
 }

@@ -14,22 +14,20 @@ namespace tarvelo {
 // the exclusion and access tables and the groups of `run`.
 //
 // A line that begins with ";" is a comment. Every other line is searched for
-// all fifteen keywords, in a fixed order, each as ExtractKeywordValue finds
+// all sixteen keywords, in a fixed order, each as ExtractKeywordValue finds
 // it; every keyword with a non-empty value takes effect, so one line can set
-// several things. FIDOCONFIG, the newest, takes effect only where no other
-// keyword stands before it on its line. Group keywords act on the group of
-// the last GROUPFLAG line and do nothing before the first one. Nothing is
-// validated.
+// several things. FIDOCONFIG and SKIPTAG, the newest, take effect only where
+// no other keyword stands before them on their line. Group keywords act on
+// the group of the last GROUPFLAG line and do nothing before the first one.
+// Nothing is validated.
 //
 // Returns what the sysop may not have meant, as console lines for the file
 // `configName`, each beginning "Warning: ": in the order of the lines
-// (numbered as they are read, from 1), a first word that is one or two
-// typing slips from a keyword ("... line <n>: "<word>" is no keyword
-// (<KEYWORD>?); the line sets nothing") and a keyword that takes effect from
-// inside a longer word ("... line <n>: <KEYWORD> is read inside "<word>""),
-// then, unless FIDOCONFIG names the areas, each of SQAVERWPATH and
+// (numbered as they are read, from 1), what TellWhatTheLineMeant tells of
+// each, then, unless FIDOCONFIG names the areas, each of SQAVERWPATH and
 // SQUISHPATH that the file leaves empty ("...: no <KEYWORD>: the <file> is
-// read from standard input"). They change nothing that is read.
+// read from standard input"). They change nothing that is read; but where a
+// line's own text is told of, `configName` joins run.filesNotAsWritten.
 std::vector<std::string> ReadConverterConfig(LineSource& in, RunState& run,
                                              std::string_view configName);
 

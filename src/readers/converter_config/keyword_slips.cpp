@@ -14,6 +14,58 @@ bool IsLetterOrDigit(char c) {
          (c >= '0' && c <= '9');
 }
 
+constexpr const char* kWhites = " \t";
+
+constexpr std::size_t kNowhere = std::string_view::npos;
+
+// The keywords that took effect on the line, in table order, as a sysop
+// reads a list: "EXCLUDE, ORIGIN and EXTRASTYLE".
+std::string KeywordList(const LineKeywords& keywords) {
+  std::string list;
+  std::size_t left = 0;
+  for (bool took : keywords.took) left += took ? 1 : 0;
+  for (std::size_t k = 0; k < keywords.names.size(); ++k) {
+    if (!keywords.took[k]) continue;
+    list += keywords.names[k];
+    --left;
+    if (left > 1) list += ", ";
+    if (left == 1) list += " and ";
+  }
+  return list;
+}
+
+// The keyword of the line that stands before all others, or kNowhere when
+// the line holds none.
+std::size_t FirstKeyword(const LineKeywords& keywords) {
+  std::size_t first = kNowhere;
+  for (std::size_t k = 0; k < keywords.names.size(); ++k) {
+    if (keywords.at[k] == kNowhere) continue;
+    if (first == kNowhere || keywords.at[k] < keywords.at[first]) first = k;
+  }
+  return first;
+}
+
+// The mistyped keyword that the line's first word is, or nullptr: a word
+// that holds a keyword is read as that keyword, and is no slip.
+const char* SlipOfFirstWord(std::string_view line,
+                            const LineKeywords& keywords) {
+  const std::string_view word = FirstWord(line);
+  if (word.empty()) return nullptr;
+  const std::size_t first = static_cast<std::size_t>(word.data() - line.data());
+  for (std::size_t at : keywords.at) {
+    if (at != kNowhere && at >= first && at < first + word.size()) {
+      return nullptr;
+    }
+  }
+  return NearMissKeyword(word, keywords.names);
+}
+
+std::string_view TrimmedOfWhites(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kWhites);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kWhites) - first + 1);
+}
+
 }  // namespace
 
 std::size_t TypingSlips(std::string_view word, std::string_view keyword,
@@ -70,17 +122,55 @@ bool StandsInsideWord(std::string_view line, std::size_t at,
 }
 
 std::string_view WordAround(std::string_view line, std::size_t at) {
-  std::size_t first = line.rfind(' ', at);
+  std::size_t first = line.find_last_of(kWhites, at);
   first = first == std::string_view::npos ? 0 : first + 1;
-  std::size_t end = line.find(' ', at);
+  std::size_t end = line.find_first_of(kWhites, at);
   if (end == std::string_view::npos) end = line.size();
   return line.substr(first, end - first);
 }
 
 std::string_view FirstWord(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(' ');
+  const std::size_t first = line.find_first_not_of(kWhites);
   if (first == std::string_view::npos) return {};
   return WordAround(line, first);
+}
+
+bool TellWhatTheLineMeant(std::string_view configName, std::size_t number,
+                          std::string_view line, const LineKeywords& keywords,
+                          std::vector<std::string>& warnings) {
+  const std::size_t told = warnings.size();
+  const std::string head = "Warning: " + std::string(configName) + " line " +
+                           std::to_string(number) + ": ";
+  const char* slip = SlipOfFirstWord(line, keywords);
+  if (slip) {
+    const std::string sets = KeywordList(keywords);
+    warnings.push_back(head + "\"" + std::string(FirstWord(line)) +
+                       "\" is no keyword (" + slip + "?); the line sets " +
+                       (sets.empty() ? "nothing" : "only " + sets));
+  }
+  const std::size_t first = FirstKeyword(keywords);
+  for (std::size_t k = 0; k < keywords.names.size(); ++k) {
+    if (!keywords.took[k]) continue;
+    const std::string_view name = keywords.names[k];
+    const std::size_t at = keywords.at[k];
+    if (StandsInsideWord(line, at, name.size())) {
+      warnings.push_back(head + std::string(name) + " is read inside \"" +
+                         std::string(WordAround(line, at)) + "\"");
+    } else if (k != first) {
+      // Every value runs to the line's end (or its 79th character, the
+      // last a keyword that takes effect can stand before): the first
+      // keyword's value holds every other keyword of the line.
+      warnings.push_back(head + std::string(name) +
+                         " is read inside the value of " +
+                         keywords.names[first]);
+    } else if (const std::string_view before =
+                   TrimmedOfWhites(line.substr(0, at));
+               !before.empty() && !slip) {
+      warnings.push_back(head + std::string(name) + " is read behind \"" +
+                         std::string(before) + "\"");
+    }
+  }
+  return warnings.size() > told;
 }
 
 }  // namespace tarvelo
