@@ -51,7 +51,9 @@ int OpenFileForReading(const std::string& path, InputFile& file) {
     return 0;
   }
   // The system would open the file that the text before a NUL names.
-  if (path.find('\0') != std::string::npos) return kPathNotFound;
+  if (path.find('\0') != std::string::npos) {
+    return FileErrorCode(kPathNotFound, 0);
+  }
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileErrorCodeFromErrno(errno, path);
   // Linux opens a directory for reading and fails only on the first read;
@@ -59,7 +61,7 @@ int OpenFileForReading(const std::string& path, InputFile& file) {
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
     ::close(fd);
-    return kAccessDenied;
+    return FileErrorCode(kAccessDenied, EISDIR);
   }
   file.fd = fd;
   file.stamp = StampOpenedInput(path, fd, info);
@@ -75,7 +77,7 @@ std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room) {
       return static_cast<std::size_t>(got);
     }
     if (errno != EINTR) {
-      throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+      throw RuntimeError(kDiskReadError, FailurePoint::kReadInput, errno);
     }
   }
 }
@@ -90,7 +92,7 @@ void CloseInputFile(InputFile& file) {
   int fd = file.fd;
   file.fd = -1;
   if (::close(fd) != 0 && errno != EINTR) {
-    throw RuntimeError(kDiskReadError, FailurePoint::kCloseInput);
+    throw RuntimeError(kDiskReadError, FailurePoint::kCloseInput, errno);
   }
 }
 
@@ -104,7 +106,7 @@ std::size_t ReadFromFileAt(const InputFile& file, std::size_t offset,
     if (read > 0) {
       got += static_cast<std::size_t>(read);
     } else if (errno != EINTR) {
-      throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+      throw RuntimeError(kDiskReadError, FailurePoint::kReadInput, errno);
     }
   }
   return got;
@@ -166,7 +168,7 @@ WholeInput ReadWholeInput(InputFile& file) {
   input.heap = ReadAllBytes(file.fd, size, ReadLimitOf(file));
   if (!input.heap) {
     if (errno == EFBIG) ThrowInputTooLarge();
-    throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+    throw RuntimeError(kDiskReadError, FailurePoint::kReadInput, errno);
   }
   input.text = std::string_view(input.heap.get(), size);
   return input;

@@ -1,5 +1,6 @@
 #include "support/in_memory_run.h"
 
+#include "driver/count_warnings.h"
 #include "driver/skip_report.h"
 #include "model/run_state.h"
 #include "output/ordering.h"
@@ -30,10 +31,11 @@ RunState RunReadingConfig(std::string_view config, InMemoryRunResult& result) {
 }
 
 // Every phase after the readers.
-void FinishRun(RunState& run, InMemoryRunResult& result) {
+void FinishRun(RunState& run, InMemoryRunResult& result, bool fromFidoConfig) {
   SortAreas(run);
-  std::string warning = NumberAreas(run);
-  if (!warning.empty()) result.console += warning + "\n";
+  if (std::optional<GroupCountMismatch> mismatch = NumberAreas(run)) {
+    result.console += GroupCountWarning(*mismatch, fromFidoConfig) + "\n";
+  }
   WrittenFile written = DecideWrittenFile(run);
   result.decidedByLetter =
       written.areas.size() + written.skipped.size() == run.areaTable.size();
@@ -78,7 +80,7 @@ InMemoryRunResult RunInMemory(
   ReadAreaList(areaList, run);
   MarkAreasNotFound(run);
   ReadTosserTexts(tosserConfig, run, tosserFiles);
-  FinishRun(run, result);
+  FinishRun(run, result, false);
   return result;
 }
 
@@ -91,7 +93,7 @@ InMemoryRunResult RunFidoConfigInMemory(
       "fido.cfg", TosserFilesFromTexts(fidoFiles), UnixFidoConfigSystem(), run);
   std::string jam = JamAreasWarning(reading.jamAreas);
   if (!jam.empty()) result.console += "Warning: " + jam + "\n";
-  FinishRun(run, result);
+  FinishRun(run, result, true);
   return result;
 }
 
