@@ -185,7 +185,9 @@ std::string WorkingFolder() {
   return ::getcwd(folder, sizeof folder) ? std::string(folder) : "";
 }
 
-ErrorScene SceneNow() {
+// What a failure now would leave; `undone` once what was pending of the
+// written file is undone.
+ErrorScene SceneNow(bool undone = true) {
   ErrorScene scene;
   scene.workingFolder = WorkingFolder();
   if (!written.known) return scene;
@@ -194,7 +196,7 @@ ErrorScene SceneNow() {
     scene.outcome = WrittenOutcome::kComplete;
   } else if (written.begun && written.direct) {
     scene.outcome = WrittenOutcome::kIncomplete;
-  } else if (DiscardLeftDamage()) {
+  } else if (undone && DiscardLeftDamage()) {
     scene.outcome = WrittenOutcome::kDamaged;
   } else if (!written.path.empty() &&
              written.path.find('\0') == std::string::npos &&
@@ -226,18 +228,32 @@ std::string UnixErrorLine(const RunError& error, const ErrorScene& scene) {
   return line + Reason(error) + Where(error, scene) + "; " + OutcomeText(scene);
 }
 
+void PrepareReadFaultReport() {
+  if (!ThisBuild().speaksUnix) return;
+  const ErrorScene scene = SceneNow(false);
+  SetReadFaultLine(std::string(ThisBuild().programName) + ": ",
+                   ConsoleFileName("", false),
+                   ": cut short while it was read, or unreadable; " +
+                       OutcomeText(scene) + ThisBuild().lineEnd);
+}
+
 void NoteWrittenFile(const std::string& path) {
   written = WrittenFileState{};
   written.known = true;
   written.path = path;
+  PrepareReadFaultReport();
 }
 
 void NoteWrittenFileBegun(bool direct) {
   written.begun = true;
   written.direct = direct;
+  PrepareReadFaultReport();
 }
 
-void NoteWrittenFileComplete() { written.complete = true; }
+void NoteWrittenFileComplete() {
+  written.complete = true;
+  PrepareReadFaultReport();
+}
 
 int ReportRunError(const RunError& error) {
   if (!ThisBuild().speaksUnix) return ReportAsBefore(error);

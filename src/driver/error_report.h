@@ -47,6 +47,12 @@ struct ErrorScene {
 // The Unix build's line for `error`, without its line end.
 std::string UnixErrorLine(const RunError& error, const ErrorScene& scene);
 
+// Makes ready, in the Unix build, the line that a mapped input which cannot
+// be read (a file cut short while it was read) ends the run with, which a
+// signal handler writes: "tarvelo: <file>: cut short while it was read, or
+// unreadable; nothing written". The notes below keep its end true.
+void PrepareReadFaultReport();
+
 // The file the run writes, known once the configuration is read; an empty
 // path is standard output.
 void NoteWrittenFile(const std::string& path);

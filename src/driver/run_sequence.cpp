@@ -261,6 +261,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
   }
 
   SetQuietConsole(command.quiet);
+  PrepareReadFaultReport();
   if (ThisBuild().clearsScreen) ClearConsoleScreen();
   ForgetInputStamps();
   std::optional<std::string> configPath = FirstCommandWord(command.words);

@@ -11,6 +11,7 @@
 
 #include "model/run_error.h"
 #include "platform/file_errors.h"
+#include "platform/interrupts.h"
 #include "platform/posix_io.h"
 
 namespace tarvelo {
@@ -30,7 +31,10 @@ std::size_t ReadLimitOf(const InputFile& file) {
 }
 
 void ReleaseWholeInput(WholeInput& input) {
-  if (input.mapping) ::munmap(input.mapping, input.mappingSize);
+  if (input.mapping) {
+    ForgetMappedInput(input.mapping);
+    ::munmap(input.mapping, input.mappingSize);
+  }
   input.mapping = nullptr;
   // Only read from: a failed close loses nothing.
   if (input.fd >= 0) {
@@ -42,6 +46,7 @@ void ReleaseWholeInput(WholeInput& input) {
 }  // namespace
 
 int OpenFileForReading(const std::string& path, InputFile& file) {
+  file.path = path;
   if (path.empty()) {
     file.fd = STDIN_FILENO;
     struct stat info {};
@@ -150,6 +155,7 @@ WholeInput ReadWholeInput(InputFile& file) {
     auto size = static_cast<std::size_t>(info.st_size);
     void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd, 0);
     if (mapping != MAP_FAILED) {
+      NameMappedInput(mapping, size, file.path);
       ::madvise(mapping, size, MADV_SEQUENTIAL);
       input.mapping = mapping;
       input.mappingSize = size;
