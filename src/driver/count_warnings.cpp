@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "driver/run_log.h"
 #include "platform/build_profile.h"
 
 namespace tarvelo {
@@ -59,8 +58,8 @@ std::string GroupCountWarning(const GroupCountMismatch& mismatch,
          " lost areas";
 }
 
-std::string NoAreaWarning(const std::string& path) {
-  return "Warning: " + ConsoleFileName(path) + " holds no area";
+std::string NoAreaWarning(const std::string& file) {
+  return "Warning: " + file + " holds no area";
 }
 
 }  // namespace tarvelo

@@ -27,9 +27,9 @@ namespace tarvelo {
 std::string GroupCountWarning(const GroupCountMismatch& mismatch,
                               bool fromFidoConfig);
 
-// The Unix build's "Warning: <file> holds no area", the file as the console
+// The Unix build's "Warning: <file> holds no area", `file` as the console
 // names it.
-std::string NoAreaWarning(const std::string& path);
+std::string NoAreaWarning(const std::string& file);
 
 }  // namespace tarvelo
 

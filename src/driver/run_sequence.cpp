@@ -235,7 +235,7 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
 // list that lost its lines empties the board. Returns whether it warned.
 bool WarnOfNoArea(const RunState& run, const std::string& path) {
   if (!ThisBuild().speaksUnix || !run.areaTable.empty()) return false;
-  WriteConsoleLine(NoAreaWarning(path));
+  WriteConsoleLine(NoAreaWarning(ConsoleFileName(path)));
   return true;
 }
 
