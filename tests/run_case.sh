@@ -16,7 +16,8 @@
 #   variants           one word per line: the case is run once for each, with
 #                      CASE_VARIANT set to it (a table of faults alike)
 #   expected/          stderr, stdout, exit, and files/ with every file the
-#                      run must leave (compared byte for byte)
+#                      run must leave (compared byte for byte; @VERSION@ is
+#                      the build's version, @FOLDER@ the run's folder)
 #   expected_BUILD/    the same, for what one build does differently (dos,
 #                      os2, unix; unix falls back on os2, with LF line ends)
 #   expected_VARIANT/  stderr, stdout, exit or files/ of one variant, before
@@ -85,6 +86,17 @@ if [ -n "$skipped_by_limits" ]; then
   exit 77
 fi
 
+# For a developer who reads a case's new output against its expected files:
+# TARVELO_CASE_ACTUAL=DIR keeps what the run gave in DIR (stderr, stdout,
+# exit, and the working folder in files/).
+if [ -n "${TARVELO_CASE_ACTUAL:-}" ]; then
+  mkdir -p "$TARVELO_CASE_ACTUAL/files"
+  cp "$err" "$TARVELO_CASE_ACTUAL/stderr"
+  cp "$out" "$TARVELO_CASE_ACTUAL/stdout"
+  echo "$code" > "$TARVELO_CASE_ACTUAL/exit"
+  cp -R "$work/." "$TARVELO_CASE_ACTUAL/files/" 2>/dev/null
+fi
+
 # The Unix build does what the OS/2 build does, with LF alone where the
 # others end a line in CR LF: without a file of its own, it is held to the
 # OS/2 build's (or the shared) file with every CR LF made LF.
@@ -105,17 +117,19 @@ expected() {
   fi
 }
 
-# Expected files write the header's version as @VERSION@.
+# Expected files write the header's version as @VERSION@, and the folder
+# the run works in (which a relative name is resolved against) as @FOLDER@.
 case $build in
   dos) version=0.6g ;;
   *) version=0.7a ;;
 esac
+folder=$(cd "$work" && pwd -P)
 failed=0
 compare() {  # label, expected file (may be empty: must be empty), actual,
              # "as-is" for a file the run must leave as it was
   local want=$2
   [ -n "$want" ] || want=/dev/null
-  local edit="s/@VERSION@/$version/g"
+  local edit="s/@VERSION@/$version/g; s|@FOLDER@|$folder|g"
   if [ "$build" = unix ] && [ "${4:-}" != as-is ] &&
      [[ $want != "$case_dir/expected_unix/"* ]] &&
      [[ $want != "$case_dir/expected_"*"_unix/"* ]]; then

@@ -59,9 +59,19 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   return line;
 }
 
+std::string UsageLine() {
+  return "Usage: " + std::string(ThisBuild().programName) +
+         " [OPTION]... CONFIG";
+}
+
+std::string TryHelpLine() {
+  return "Try '" + std::string(ThisBuild().programName) +
+         " --help' for more information.";
+}
+
 std::string UsageText() {
   std::string name = ThisBuild().programName;
-  return "Usage: " + name + " [--check] [--force] [-q] CONFIG\n" +
+  return UsageLine() + "\n" +
          "Writes the BBS's message-area control file (or the next-generation\n"
          "fork's areas.toml, when MSGAREACTL ends in .toml) from the\n"
          "configuration file CONFIG, the area list and the tosser's\n"

@@ -37,6 +37,13 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 // The usage text of --help, lines ended by "\n".
 std::string UsageText();
 
+// The Unix build's line that follows a command line it cannot run, as a
+// GNU tool's: "Try '<program> --help' for more information."
+std::string TryHelpLine();
+
+// The Unix build's usage line: "Usage: <program> [OPTION]... CONFIG".
+std::string UsageLine();
+
 // The text of --version: name and version, then one line of credit.
 std::string VersionText();
 

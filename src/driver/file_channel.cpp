@@ -17,8 +17,23 @@ bool IsNameableByBuild(const std::string& path) {
   return limit == 0 || path.size() <= limit;
 }
 
-void CheckPathLength(const std::string& path) {
-  if (!IsNameableByBuild(path)) throw FileError(kPathNotFound);
+// A failed open or creation of `path` with the DOS-style `code` that the
+// platform returned, and what the system said.
+RunError FailedOpen(const std::string& path, int code) {
+  RunError error = FileError(code, LastFileSystemError());
+  error.subject = path;
+  return error;
+}
+
+void CheckPathName(const std::string& path) {
+  if (!IsNameableByBuild(path))
+    throw FailedOpen(path, FileErrorCode(kPathNotFound, 0));
+  // The system would name the file by the text before the NUL alone.
+  if (path.find('\0') != std::string::npos) {
+    RunError error = FailedOpen(path, FileErrorCode(kPathNotFound, 0));
+    error.reason = "the name holds a NUL byte, which no file name can";
+    throw error;
+  }
 }
 
 void WriteNotes(OutputFile& file) {
@@ -30,29 +45,35 @@ void WriteNotes(OutputFile& file) {
 
 }  // namespace
 
-void WriteProgressLine(const char* verb, const std::string& path) {
-  WriteProgressConsoleLine(std::string(verb) + path + "...");
+void WriteReadingLine(const std::string& path) {
+  WriteProgressConsoleLine("Reading " + ConsoleFileName(path) + "...");
+}
+
+void WriteWritingLine(const std::string& path) {
+  WriteProgressConsoleLine("Writing " + ConsoleFileName(path, true) + "...");
 }
 
 InputFile OpenInputFile(const std::string& path) {
-  CheckPathLength(path);
+  CheckPathName(path);
   InputFile file;
-  if (int code = OpenFileForReading(path, file)) throw FileError(code);
+  if (int code = OpenFileForReading(path, file)) throw FailedOpen(path, code);
   return file;
 }
 
 OutputFile CreateOutputFile(const std::string& path) {
-  CheckPathLength(path);
+  CheckPathName(path);
   OutputFile file;
-  if (int code = CreateFileForWriting(path, file)) throw FileError(code);
+  if (int code = CreateFileForWriting(path, file)) {
+    throw FailedOpen(path, code);
+  }
   WriteNotes(file);
   return file;
 }
 
 void TryOutputFile(const std::string& path) {
-  CheckPathLength(path);
+  CheckPathName(path);
   std::vector<std::string> notes;
-  if (int code = TryFileForWriting(path, notes)) throw FileError(code);
+  if (int code = TryFileForWriting(path, notes)) throw FailedOpen(path, code);
   for (const std::string& note : notes) WriteConsoleLine("Warning: " + note);
 }
 
@@ -82,11 +103,13 @@ std::optional<InputFile> OpenReplacedFile(const std::string& path) {
 }
 
 WholeInput ReadWholeInputPhase(const std::string& path) {
-  WriteProgressLine("Reading ", path);
-  InputFile file = OpenInputFile(path);
-  WholeInput input = ReadWholeInput(file);
-  CloseInputFile(file);
-  return input;
+  WriteReadingLine(path);
+  return OnFile(path, RunError::Stream::kInput, [&] {
+    InputFile file = OpenInputFile(path);
+    WholeInput input = ReadWholeInput(file);
+    CloseInputFile(file);
+    return input;
+  });
 }
 
 void WarnOfCutLastLine(const std::string& path, std::string_view text,

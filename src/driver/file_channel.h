@@ -1,9 +1,11 @@
 #ifndef TARVELO_DRIVER_FILE_CHANNEL_H_
 #define TARVELO_DRIVER_FILE_CHANNEL_H_
 
+#include <new>
 #include <optional>
 #include <string>
 
+#include "model/run_error.h"
 #include "platform/system.h"
 #include "readers/line_reader.h"
 #include "readers/tosser/squish_config.h"
@@ -11,9 +13,9 @@
 namespace tarvelo {
 
 // Opens an existing file read-only; an empty path is standard input. A
-// failed open ends the run with its file error (ReportFileError). A path
-// longer than the build names files by fails as "Path not found": the
-// shorter name would be another file.
+// failed open ends the run with its file error, which names the file and
+// what the system said. A path longer than the build names files by fails
+// as "Path not found": the shorter name would be another file.
 InputFile OpenInputFile(const std::string& path);
 
 // Creates the control file or empties it; an empty path is standard output.
@@ -58,9 +60,28 @@ void WarnOfCutLastLine(const std::string& path, std::string_view text,
 // A line source on an open input file.
 LineSource LineSourceFromFile(InputFile& file);
 
-// Writes the progress line `verb` + path + "..." that precedes every open
-// (not with --quiet).
-void WriteProgressLine(const char* verb, const std::string& path);
+// Writes the progress line "Reading <file>..." or "Writing <file>..." that
+// precedes every open (not with --quiet), the file as the console names it.
+void WriteReadingLine(const std::string& path);
+void WriteWritingLine(const std::string& path);
+
+// Runs `step` on the file at `path` and returns what it returns; a failure
+// of it that names no file of its own (a read error, no memory) is told as
+// that file's, `stream` where the path is empty.
+template <typename Step>
+decltype(auto) OnFile(const std::string& path, RunError::Stream stream,
+                      Step&& step) {
+  try {
+    return step();
+  } catch (RunError& error) {
+    NameFailedFile(error, path, stream);
+    throw;
+  } catch (const std::bad_alloc&) {
+    RunError error = RuntimeError(kOutOfMemory, FailurePoint::kMemory);
+    NameFailedFile(error, path, stream);
+    throw error;
+  }
+}
 
 // Writes the progress line "Reading <path>...", opens the file, reads it
 // whole and closes it.
@@ -70,11 +91,13 @@ WholeInput ReadWholeInputPhase(const std::string& path);
 // lines to `read` and closes it.
 template <typename Reader>
 void ReadInputPhase(const std::string& path, Reader&& read) {
-  WriteProgressLine("Reading ", path);
-  InputFile file = OpenInputFile(path);
-  LineSource in = LineSourceFromFile(file);
-  read(in);
-  CloseInputFile(file);
+  WriteReadingLine(path);
+  OnFile(path, RunError::Stream::kInput, [&] {
+    InputFile file = OpenInputFile(path);
+    LineSource in = LineSourceFromFile(file);
+    read(in);
+    CloseInputFile(file);
+  });
 }
 
 }  // namespace tarvelo

@@ -44,6 +44,11 @@ std::string Count(std::size_t n) { return std::to_string(n); }
 
 }  // namespace
 
+std::string ConsoleFileName(const std::string& path, bool output) {
+  if (!path.empty() || !ThisBuild().speaksUnix) return path;
+  return output ? "standard output" : "standard input";
+}
+
 void SetQuietConsole(bool quiet) { quietConsole = quiet; }
 
 void WriteProgressConsoleLine(std::string_view text) {

@@ -19,6 +19,11 @@
 
 namespace tarvelo {
 
+// How the console names the file at `path`: by the path, and in the Unix
+// build an empty one as "standard input" (with `output`, "standard
+// output"), which the DOS and OS/2 builds leave empty.
+std::string ConsoleFileName(const std::string& path, bool output = false);
+
 // With `quiet`, the lines that tell how the run goes are left out.
 void SetQuietConsole(bool quiet);
 

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "driver/command_line.h"
+#include "driver/count_warnings.h"
+#include "driver/error_report.h"
 #include "driver/fidoconfig_phase.h"
 #include "driver/file_channel.h"
 #include "driver/run_log.h"
@@ -86,16 +88,18 @@ struct JoinedThread {
   }
 };
 
-// Writes the control file, or the fork's areas.toml when the path asks for
-// it, and checks what it wrote; with `checkOnly`, decides and checks without
-// writing. `configName` is the configuration's name on the console. Returns
-// the exit code.
-int WriteOutputPhase(const RunState& run, const CommandLine& command,
-                     std::string_view configName) {
+// Whether the bytes of `file` go where its path points as they are written,
+// with nothing of an old file to keep.
+bool WritesDirectly(const OutputFile& file) {
+  return file.givenDescriptor || (file.temporary.empty() && !file.inPlace);
+}
+
+// WriteOutputPhase once its progress line is written.
+int WriteOutputFile(const RunState& run, const CommandLine& command,
+                    std::string_view configName) {
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
   const BuildProfile& build = ThisBuild();
   const std::string& path = run.settings.controlFilePath;
-  WriteProgressLine("Writing ", path);
   const bool toml = IsAreasTomlPath(path);
   ReplacedFile replaced;
   // A control file that the new one replaces is read on a thread of its own
@@ -138,9 +142,8 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command,
     }
     // The sysop's areas could not be told from ours: better no new file.
     if (kept.badLine != 0) {
-      WriteConsoleLine(path + ", line " + std::to_string(kept.badLine) + ": " +
-                       kept.badProblem + "; the file is left as it was");
-      return 1;
+      throw UnclearKeptLineError(path, static_cast<int>(kept.badLine),
+                                 kept.badProblem);
     }
   }
   const WrittenFile written = DecideWrittenFile(run, &kept);
@@ -179,6 +182,7 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command,
     if (!refused) TryOutputFile(path);
   } else {
     file = CreateOutputFile(path);
+    NoteWrittenFileBegun(WritesDirectly(*file));
   }
   if (!refused) WriteSkippedLines(written, configName);
   const WrittenForm form =
@@ -199,7 +203,10 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command,
           FindChangedInput(file ? file->fd : -1)) {
     throw ChangedWhileReadError(*changed);
   }
-  if (file) CloseOutputFile(*file);
+  if (file) {
+    CloseOutputFile(*file);
+    NoteWrittenFileComplete();
+  }
   if (!refused) {
     std::vector<std::string> doubtWarnings;
     for (const DoubtRecord& doubt : doubts) {
@@ -219,6 +226,26 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command,
   return checkOnly && warned ? kCheckWarned : 0;
 }
 
+// Writes the control file, or the fork's areas.toml when the path asks for
+// it, and checks what it wrote; with `checkOnly`, decides and checks without
+// writing. Returns the exit code. A failure meanwhile that names no file
+// of its own is the written file's.
+int WriteOutputPhase(const RunState& run, const CommandLine& command,
+                     std::string_view configName) {
+  const std::string& path = run.settings.controlFilePath;
+  WriteWritingLine(path);
+  return OnFile(path, RunError::Stream::kOutput,
+                [&] { return WriteOutputFile(run, command, configName); });
+}
+
+// The Unix build's warning of an input that gives no area at all: an area
+// list that lost its lines empties the board. Returns whether it warned.
+bool WarnOfNoArea(const RunState& run, const std::string& path) {
+  if (!ThisBuild().speaksUnix || !run.areaTable.empty()) return false;
+  WriteConsoleLine(NoAreaWarning(ConsoleFileName(path)));
+  return true;
+}
+
 }  // namespace
 
 int RunConverter(const std::vector<std::string>& arguments) {
@@ -232,8 +259,8 @@ int RunConverter(const std::vector<std::string>& arguments) {
       return 0;
     case CommandLine::Action::kUnknownOption:
       WriteConsoleLine(std::string(ThisBuild().programName) +
-                       ": unknown option " + command.unknownOption);
-      WriteConsoleText(UsageText());
+                       ": unknown option '" + command.unknownOption + "'");
+      WriteConsoleLine(TryHelpLine());
       return kUsageError;
     case CommandLine::Action::kRun:
     case CommandLine::Action::kCheck:
@@ -241,10 +268,16 @@ int RunConverter(const std::vector<std::string>& arguments) {
   }
 
   SetQuietConsole(command.quiet);
+  PrepareReadFaultReport();
   if (ThisBuild().clearsScreen) ClearConsoleScreen();
   ForgetInputStamps();
   std::optional<std::string> configPath = FirstCommandWord(command.words);
   if (!configPath) {
+    if (ThisBuild().speaksUnix) {
+      WriteConsoleLine(UsageLine());
+      WriteConsoleLine(TryHelpLine());
+      return kUsageError;
+    }
     WriteConsoleLine("Aufruf mit : Tarvelo Pfad+Name_Der_CFG");
     return 1;
   }
@@ -255,28 +288,45 @@ int RunConverter(const std::vector<std::string>& arguments) {
   FidoConfigReading fidoConfig;
   RunState run;
   run.counterLimit = ThisBuild().counterLimit;
+  run.settings.defaultDescription = ThisBuild().noDescription;
   std::vector<std::string> configWarnings;
   ReadInputPhase(*configPath, [&](LineSource& in) {
     configWarnings = ReadConverterConfig(in, run, *configPath);
   });
+  NoteWrittenFile(run.settings.controlFilePath);
   WriteConsoleLines(configWarnings);
   SortGroups(run);
 
+  const RunSettings& settings = run.settings;
+  const bool fromFidoConfig = !settings.fidoConfigPath.empty();
   // Whether the readers of the areas' files warned.
   bool inputsWarned = false;
-  if (!run.settings.fidoConfigPath.empty()) {
-    fidoConfig = ReadFidoConfigPhase(*configPath, run, inputsWarned);
+  if (fromFidoConfig) {
+    fidoConfig = OnFile(settings.fidoConfigPath, RunError::Stream::kInput, [&] {
+      return ReadFidoConfigPhase(*configPath, run, inputsWarned);
+    });
+    inputsWarned |= WarnOfNoArea(run, settings.fidoConfigPath);
   } else {
-    areaList = ReadWholeInputPhase(run.settings.areaListPath);
-    WarnOfCutLastLine(run.settings.areaListPath, areaList.text, inputsWarned);
-    ReadAreaList(areaList.text, run);
+    areaList = ReadWholeInputPhase(settings.areaListPath);
+    WarnOfCutLastLine(settings.areaListPath, areaList.text, inputsWarned);
+    OnFile(settings.areaListPath, RunError::Stream::kInput,
+           [&] { ReadAreaList(areaList.text, run); });
+    inputsWarned |= WarnOfNoArea(run, settings.areaListPath);
     MarkAreasNotFound(run);
-    ReadSquishConfig(run.settings.squishConfigPath,
-                     TosserFilesOnDisk(inputsWarned), run);
+    OnFile(settings.squishConfigPath, RunError::Stream::kInput, [&] {
+      ReadSquishConfig(settings.squishConfigPath,
+                       TosserFilesOnDisk(inputsWarned), run);
+    });
   }
 
   SortAreas(run);
-  const std::string numberingWarning = NumberAreas(run);
+  std::string numberingWarning;
+  if (std::optional<GroupCountMismatch> mismatch = NumberAreas(run)) {
+    // An input without areas is told as such, which says more.
+    if (!(ThisBuild().speaksUnix && run.areaTable.empty())) {
+      numberingWarning = GroupCountWarning(*mismatch, fromFidoConfig);
+    }
+  }
   if (!numberingWarning.empty()) WriteConsoleLine(numberingWarning);
 
   const bool checkOnly = command.action == CommandLine::Action::kCheck;

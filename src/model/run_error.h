@@ -45,7 +45,15 @@ struct RunError {
     // tosser does not run on that set-up either: `subject` is the file,
     // `number` the line, `reason` what Husky finds wrong with it.
     kRefusedLine,
+    // A line of the areas.toml that the new one replaces that cannot be
+    // told to be the sysop's or the run's own, so that the sysop's areas
+    // could be lost: `subject` is the file, `number` the line, `reason`
+    // what is wrong with it.
+    kUnclearKeptLine,
   };
+  // The standard stream a failure befell, where `subject` is empty because
+  // the file is one of them.
+  enum class Stream { kNone, kInput, kOutput };
   Kind kind;
   int number;
   FailurePoint location;
@@ -58,14 +66,38 @@ struct RunError {
   // the number of its line that names it (0 where no file includes it).
   std::string includedFrom = {};
   std::size_t includeLine = 0;
+  Stream stream = Stream::kNone;
 };
 
-inline RunError FileError(int code) {
-  return RunError{RunError::Kind::kFileError, code, FailurePoint::kReadInput};
+// Whether the failure names the file it befell: a path, or a standard
+// stream.
+inline bool NamesFile(const RunError& error) {
+  return !error.subject.empty() || error.stream != RunError::Stream::kNone;
 }
 
-inline RunError RuntimeError(int number, FailurePoint location) {
-  return RunError{RunError::Kind::kRuntimeError, number, location};
+// Names the file at `path` (`stream` where the path is empty) as the one
+// the failure befell, unless it names one already: a failure of a read or
+// a write, or of the memory, knows no file of its own, and the phase that
+// handles the file gives it.
+inline void NameFailedFile(RunError& error, const std::string& path,
+                           RunError::Stream stream) {
+  if (NamesFile(error)) return;
+  error.subject = path;
+  if (path.empty()) error.stream = stream;
+}
+
+// `systemError` is the errno behind the code, 0 where there is none.
+inline RunError FileError(int code, int systemError = 0) {
+  RunError error{RunError::Kind::kFileError, code, FailurePoint::kReadInput};
+  error.systemError = systemError;
+  return error;
+}
+
+inline RunError RuntimeError(int number, FailurePoint location,
+                             int systemError = 0) {
+  RunError error{RunError::Kind::kRuntimeError, number, location};
+  error.systemError = systemError;
+  return error;
 }
 
 inline RunError IncludedWhileReadError(const std::string& path) {
@@ -78,15 +110,24 @@ inline RunError IncludedTooDeeplyError(const std::string& path) {
                   FailurePoint::kReadInput, path};
 }
 
+// An empty `path` is standard input.
 inline RunError ChangedWhileReadError(const std::string& path) {
-  return RunError{RunError::Kind::kChangedWhileRead, 1,
-                  FailurePoint::kReadInput, path};
+  RunError error{RunError::Kind::kChangedWhileRead, 1, FailurePoint::kReadInput,
+                 path};
+  if (path.empty()) error.stream = RunError::Stream::kInput;
+  return error;
 }
 
 inline RunError RefusedLineError(const std::string& file, int line,
                                  std::string reason) {
   return RunError{RunError::Kind::kRefusedLine, line, FailurePoint::kReadInput,
                   file, std::move(reason)};
+}
+
+inline RunError UnclearKeptLineError(const std::string& file, int line,
+                                     std::string reason) {
+  return RunError{RunError::Kind::kUnclearKeptLine, line,
+                  FailurePoint::kReadInput, file, std::move(reason)};
 }
 
 // Run-time error numbers of the program.

@@ -97,6 +97,10 @@ struct RunSettings {
   std::string controlFilePath;
   std::string mainAddress;
   bool groupLetterMode = true;
+  // The description of an area whose line gives none: DEFAULTDESC, else
+  // the build's own (the driver sets it before the configuration is read).
+  // The area records view it.
+  std::string defaultDescription = "Keine Beschreibung verfuegbar";
 };
 
 using Counter = std::int32_t;

@@ -115,7 +115,7 @@ void SortAreas(RunState& run) {
                  [](const AreaRecord& area) { return area.name; });
 }
 
-std::string NumberAreas(RunState& run) {
+std::optional<GroupCountMismatch> NumberAreas(RunState& run) {
   const std::vector<AreaRecord*>& areas = run.areaTable;
   const std::size_t threads = PhaseThreads(areas.size() * 64);
 
@@ -128,22 +128,25 @@ std::string NumberAreas(RunState& run) {
   // An area without a group (a fidoconfig area without -g) has an empty
   // name, which sorts first: it belongs to no group, and keeps its name.
   const std::uint64_t noGroup = SortKey({});
-  Counter groupNames = 0;
+  // The first area of each group name: few, however many areas there are.
+  std::vector<std::size_t> groupStarts;
   std::vector<std::uint32_t> numbers(areas.size());
   for (std::size_t i = 0; i < areas.size(); ++i) {
     if (keys[i] == noGroup) continue;
     bool starts = i == 0 || keys[i] != keys[i - 1];
-    if (starts) ++groupNames;
+    if (starts) groupStarts.push_back(i);
     numbers[i] = starts ? 1 : numbers[i - 1] + 1;
   }
 
-  std::string warning;
-  if (run.groupCount < groupNames) {
-    warning =
-        "\aWarnung : Nicht alle Areas wurden in der Tarvelo.Cfg definiert !";
-  } else if (run.groupCount > groupNames) {
-    warning =
-        "\aWarnung : Es wurden zuviele?! Areas in der Tarvelo.Cfg definiert !";
+  std::optional<GroupCountMismatch> mismatch;
+  if (static_cast<std::size_t>(run.groupCount) != groupStarts.size()) {
+    mismatch.emplace();
+    for (std::size_t i : groupStarts) {
+      mismatch->areaGroupNames.emplace_back(areas[i]->name);
+    }
+    for (const auto& group : run.groupTable) {
+      mismatch->groupFlags.push_back(group->flag);
+    }
   }
 
   // Group name + number, with a leading zero below 10 while group letters
@@ -172,7 +175,7 @@ std::string NumberAreas(RunState& run) {
       areas[i]->name = std::string_view(place, name.size());
     }
   });
-  return warning;
+  return mismatch;
 }
 
 }  // namespace tarvelo

@@ -1,7 +1,9 @@
 #ifndef TARVELO_OUTPUT_ORDERING_H_
 #define TARVELO_OUTPUT_ORDERING_H_
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/run_state.h"
 
@@ -14,14 +16,23 @@ namespace tarvelo {
 void SortGroups(RunState& run);
 void SortAreas(RunState& run);
 
+// The two sides of the one check that the area list and the configuration
+// hold as many groups, where they do not: the distinct group names of the
+// areas and the flags of the configuration's groups (one per GROUPFLAG
+// line, so a flag given twice stands twice), each in sorted order.
+struct GroupCountMismatch {
+  std::vector<std::string> areaGroupNames;
+  std::vector<std::string> groupFlags;
+};
+
 // Counts the distinct group names of the sorted areas, then gives every area
 // its numbered name: group name + number within the group (with a leading
 // zero below 10 while groupLetterMode is on), cut to 5 characters. An area
 // with an empty name belongs to no group: it is not counted and keeps its
 // empty name.
-// Returns the console warning when the count differs from groupCount (BEL
-// first), or an empty text.
-std::string NumberAreas(RunState& run);
+// Returns both sides when the count differs from groupCount, for the
+// console's warning; nothing when they agree.
+std::optional<GroupCountMismatch> NumberAreas(RunState& run);
 
 }  // namespace tarvelo
 

@@ -28,6 +28,8 @@ const BuildProfile& ThisBuild() {
       .clearsScreen = true,
       .refusesDoubtfulNights = false,
       .reportsChanges = false,
+      .speaksUnix = false,
+      .noDescription = "Keine Beschreibung verfuegbar",
   };
   return profile;
 }

@@ -62,6 +62,15 @@ struct BuildProfile {
   // The console tells a nightly log what changed: a line for each area
   // that is new and each that is gone, and the counts as the last line.
   bool reportsChanges;
+  // The console speaks as the Unix tools of a nightly log do: the usage
+  // lines and exit code 2 of a GNU tool, an error as one line
+  // ("tarvelo: <file>: <reason>; nothing written"), warnings in English
+  // that say what to do, no BEL byte, and "standard input" where a file
+  // name stands. Otherwise the German lines and the two-line file error of
+  // the DOS and OS/2 builds.
+  bool speaksUnix;
+  // The description of an area that has none, unless DEFAULTDESC gives one.
+  const char* noDescription;
 };
 
 const BuildProfile& ThisBuild();

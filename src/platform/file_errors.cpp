@@ -5,8 +5,11 @@
 #include "platform/posix_io.h"
 
 namespace tarvelo {
+namespace {
 
-int FileErrorCodeFromErrno(int err, const std::string& path) {
+thread_local int lastFileSystemError = 0;
+
+int CodeOf(int err, const std::string& path) {
   switch (err) {
     case ENOENT:
       return DirectoryExists(DirectoryOf(path)) ? kFileNotFound : kPathNotFound;
@@ -29,5 +32,18 @@ int FileErrorCodeFromErrno(int err, const std::string& path) {
       return kGeneralFailure;
   }
 }
+
+}  // namespace
+
+int FileErrorCodeFromErrno(int err, const std::string& path) {
+  return FileErrorCode(CodeOf(err, path), err);
+}
+
+int FileErrorCode(int code, int err) {
+  lastFileSystemError = err;
+  return code;
+}
+
+int LastFileSystemError() { return lastFileSystemError; }
 
 }  // namespace tarvelo

@@ -19,8 +19,17 @@ constexpr int kGeneralFailure = 31;
 
 // Maps the errno of a failed open of `path` to its DOS-style code: a file
 // missing from a directory that is there is "File not found", a missing
-// directory "Path not found".
+// directory "Path not found". Records `err` as FileErrorCode does.
 int FileErrorCodeFromErrno(int err, const std::string& path);
+
+// Returns `code` and records `err` (0: none) as the system's error behind
+// it: the DOS-style code alone loses what the system said.
+int FileErrorCode(int code, int err);
+
+// The system's error behind the last code that an open or creation of this
+// thread returned, as errno is for the call that failed: read it right
+// after the call.
+int LastFileSystemError();
 
 }  // namespace tarvelo
 

@@ -26,6 +26,8 @@ BuildProfile FlatBuildProfile(const char* lineEnd, bool unixOptions,
       .clearsScreen = true,
       .refusesDoubtfulNights = false,
       .reportsChanges = false,
+      .speaksUnix = false,
+      .noDescription = "Keine Beschreibung verfuegbar",
   };
 }
 

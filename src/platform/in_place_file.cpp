@@ -28,8 +28,9 @@ int OpenInPlace(const std::string& target, int& fd) {
   std::size_t size = 0;
   std::unique_ptr<char[]> previous = ReadAllBytes(readOnly, size);
   if (!previous) {
+    const int err = errno;
     ::close(readOnly);
-    throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+    throw RuntimeError(kDiskReadError, FailurePoint::kReadInput, err);
   }
   int writable = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
   if (writable < 0) {
@@ -58,10 +59,10 @@ void FinishInPlace(int fd) {
   // The new file must be on the disk before the old bytes are let go.
   if (end < 0 || ::ftruncate(fd, end) != 0 ||
       (::fsync(fd) != 0 && errno != EINVAL)) {
-    throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
+    throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile, errno);
   }
   if (::close(fd) != 0 && errno != EINTR) {
-    throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
+    throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile, errno);
   }
   ForgetPendingInPlace();
 }
@@ -71,21 +72,23 @@ void WriteTemporaryInPlace(OutputFile& file, int temporaryFd) {
   int to = -1;
   if (int code = OpenInPlace(file.target, to)) {
     ::close(from);
-    throw FileError(code);
+    throw FileError(code, LastFileSystemError());
   }
   auto piece = std::make_unique_for_overwrite<char[]>(kCopyPiece);
   for (off_t at = 0;;) {
     ssize_t got = ::pread(from, piece.get(), kCopyPiece, at);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
+      const int err = errno;
       ::close(from);
-      throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+      throw RuntimeError(kDiskReadError, FailurePoint::kReadInput, err);
     }
     if (got == 0) break;
     at += got;
     if (!WriteInPlace(to, piece.get(), static_cast<std::size_t>(got))) {
+      const int err = errno;
       ::close(from);
-      throw RuntimeError(kDiskWriteError, FailurePoint::kWriteControlFile);
+      throw RuntimeError(kDiskWriteError, FailurePoint::kWriteControlFile, err);
     }
   }
   ::close(from);

@@ -11,6 +11,7 @@
 
 #include "model/run_error.h"
 #include "platform/file_errors.h"
+#include "platform/interrupts.h"
 #include "platform/posix_io.h"
 
 namespace tarvelo {
@@ -30,7 +31,10 @@ std::size_t ReadLimitOf(const InputFile& file) {
 }
 
 void ReleaseWholeInput(WholeInput& input) {
-  if (input.mapping) ::munmap(input.mapping, input.mappingSize);
+  if (input.mapping) {
+    ForgetMappedInput(input.mapping);
+    ::munmap(input.mapping, input.mappingSize);
+  }
   input.mapping = nullptr;
   // Only read from: a failed close loses nothing.
   if (input.fd >= 0) {
@@ -42,6 +46,7 @@ void ReleaseWholeInput(WholeInput& input) {
 }  // namespace
 
 int OpenFileForReading(const std::string& path, InputFile& file) {
+  file.path = path;
   if (path.empty()) {
     file.fd = STDIN_FILENO;
     struct stat info {};
@@ -51,7 +56,9 @@ int OpenFileForReading(const std::string& path, InputFile& file) {
     return 0;
   }
   // The system would open the file that the text before a NUL names.
-  if (path.find('\0') != std::string::npos) return kPathNotFound;
+  if (path.find('\0') != std::string::npos) {
+    return FileErrorCode(kPathNotFound, 0);
+  }
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileErrorCodeFromErrno(errno, path);
   // Linux opens a directory for reading and fails only on the first read;
@@ -59,7 +66,7 @@ int OpenFileForReading(const std::string& path, InputFile& file) {
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
     ::close(fd);
-    return kAccessDenied;
+    return FileErrorCode(kAccessDenied, EISDIR);
   }
   file.fd = fd;
   file.stamp = StampOpenedInput(path, fd, info);
@@ -75,7 +82,7 @@ std::size_t ReadFromFile(InputFile& file, char* into, std::size_t room) {
       return static_cast<std::size_t>(got);
     }
     if (errno != EINTR) {
-      throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+      throw RuntimeError(kDiskReadError, FailurePoint::kReadInput, errno);
     }
   }
 }
@@ -90,7 +97,7 @@ void CloseInputFile(InputFile& file) {
   int fd = file.fd;
   file.fd = -1;
   if (::close(fd) != 0 && errno != EINTR) {
-    throw RuntimeError(kDiskReadError, FailurePoint::kCloseInput);
+    throw RuntimeError(kDiskReadError, FailurePoint::kCloseInput, errno);
   }
 }
 
@@ -104,7 +111,7 @@ std::size_t ReadFromFileAt(const InputFile& file, std::size_t offset,
     if (read > 0) {
       got += static_cast<std::size_t>(read);
     } else if (errno != EINTR) {
-      throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+      throw RuntimeError(kDiskReadError, FailurePoint::kReadInput, errno);
     }
   }
   return got;
@@ -148,6 +155,7 @@ WholeInput ReadWholeInput(InputFile& file) {
     auto size = static_cast<std::size_t>(info.st_size);
     void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd, 0);
     if (mapping != MAP_FAILED) {
+      NameMappedInput(mapping, size, file.path);
       ::madvise(mapping, size, MADV_SEQUENTIAL);
       input.mapping = mapping;
       input.mappingSize = size;
@@ -166,7 +174,7 @@ WholeInput ReadWholeInput(InputFile& file) {
   input.heap = ReadAllBytes(file.fd, size, ReadLimitOf(file));
   if (!input.heap) {
     if (errno == EFBIG) ThrowInputTooLarge();
-    throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+    throw RuntimeError(kDiskReadError, FailurePoint::kReadInput, errno);
   }
   input.text = std::string_view(input.heap.get(), size);
   return input;

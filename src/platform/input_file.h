@@ -21,6 +21,7 @@ namespace tarvelo {
 constexpr std::size_t kInputReadLimit = std::size_t{256} << 20;
 
 struct InputFile {
+  std::string path;  // as it was opened; empty for standard input
   int fd = -1;
   std::size_t bytesRead = 0;     // by ReadFromFile
   std::size_t stamp = kNoStamp;  // input_stamps.h
@@ -53,7 +54,7 @@ std::size_t InputFileSize(const InputFile& file);
 // An input file held whole in memory: a regular file is mapped (its pages
 // come and go with the system's file cache), anything else is read. A mapped
 // file that cannot be read ends the run with the report of a read error, as
-// a failed read does.
+// a failed read does, which names it (interrupts.h).
 // The bytes stay valid while the WholeInput lives, also after the file is
 // closed. A mapped file's descriptor goes with the WholeInput and stays open
 // as long as it, so that a change to the file can be told from a rename

@@ -11,7 +11,8 @@
 //   SIGSYS): undo the same, then take the course they had before (a core
 //   dump, a sanitizer's report).
 // - SIGBUS, a mapped input that cannot be read: undo, the report of a read
-//   error, exit 100.
+//   error (in the Unix build a line that names the file, from a fixed table
+//   of the mapped inputs), exit 100.
 // - SIGPIPE and SIGXFSZ are ignored: a console that takes no more text, or
 //   a file size limit, makes the write fail (EPIPE, EFBIG), and a control
 //   file that cannot take its bytes ends the run as a full disk does (101,
@@ -55,6 +56,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <string>
 
 #include "model/run_error.h"
@@ -93,6 +96,37 @@ char readErrorReport[128];
 std::size_t readErrorReportSize = 0;
 int readErrorReportStream = STDERR_FILENO;
 
+// The line that names the input, where the build gives one: its head, the
+// name of standard input and its tail. A handler reads the line that is
+// set when the fault comes: the texts are swapped while the interrupts are
+// held, and a fault meanwhile finds one or the other whole.
+struct ReadFaultLine {
+  char head[64];
+  std::size_t headSize = 0;
+  char standardInput[64];
+  std::size_t standardInputSize = 0;
+  char tail[512];
+  std::size_t tailSize = 0;
+};
+ReadFaultLine readFaultLines[2];
+std::atomic<int> readFaultLineSet{-1};
+
+// The mapped inputs by their bytes, for that line.
+struct MappedInputName {
+  std::atomic<const char*> bytes{nullptr};
+  std::size_t size = 0;
+  char name[256];
+  std::size_t nameSize = 0;
+};
+MappedInputName mappedInputs[64];
+
+// Copies `text` into `into` of `room` bytes, cut where it does not fit.
+std::size_t CopyCut(std::string_view text, char* into, std::size_t room) {
+  const std::size_t size = std::min(text.size(), room);
+  std::memcpy(into, text.data(), size);
+  return size;
+}
+
 // Ends the process by `signal` as if it had no handler. The signal is
 // blocked while its handler runs: raised, it waits until it is let through
 // alone, so no other waiting interrupt comes first.
@@ -129,10 +163,41 @@ void OnFault(int signal, siginfo_t* info, void*) {
   errno = savedErrno;
 }
 
-void OnReadFault(int) {
+// The name of the mapped input that holds `address`: its size is 0 where
+// none does.
+std::string_view MappedInputAt(const void* address) {
+  const char* at = static_cast<const char*>(address);
+  for (MappedInputName& input : mappedInputs) {
+    const char* bytes = input.bytes.load(std::memory_order_acquire);
+    if (bytes && at >= bytes && at < bytes + input.size) {
+      return {input.name, input.nameSize};
+    }
+  }
+  return {};
+}
+
+void OnReadFault(int, siginfo_t* info, void*) {
   UndoPendingOutput();
-  [[maybe_unused]] ssize_t ignored =
-      ::write(readErrorReportStream, readErrorReport, readErrorReportSize);
+  const int set = readFaultLineSet.load();
+  if (set < 0) {
+    [[maybe_unused]] ssize_t ignored =
+        ::write(readErrorReportStream, readErrorReport, readErrorReportSize);
+    ::_exit(kDiskReadError);
+  }
+  const ReadFaultLine& line = readFaultLines[set];
+  std::string_view name = MappedInputAt(info->si_addr);
+  const bool found = name.data() != nullptr;
+  if (found && name.empty()) {
+    name = {line.standardInput, line.standardInputSize};
+  } else if (!found) {
+    name = "an input file";
+  }
+  char text[sizeof line.head + sizeof MappedInputName::name + sizeof line.tail];
+  std::size_t size = 0;
+  size += CopyCut({line.head, line.headSize}, text + size, sizeof text - size);
+  size += CopyCut(name, text + size, sizeof text - size);
+  size += CopyCut({line.tail, line.tailSize}, text + size, sizeof text - size);
+  [[maybe_unused]] ssize_t ignored = ::write(STDERR_FILENO, text, size);
   ::_exit(kDiskReadError);
 }
 
@@ -178,12 +243,51 @@ void InstallInterruptHandling() {
     faultActionBefore[i] = Handle(kFaults[i], fault);
   }
   struct sigaction readFault {};
-  readFault.sa_handler = OnReadFault;
+  readFault.sa_sigaction = OnReadFault;
+  readFault.sa_flags = SA_SIGINFO;
   Handle(SIGBUS, readFault);
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, nullptr);
   ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
+void SetReadFaultLine(std::string_view head, std::string_view standardInput,
+                      std::string_view tail) {
+  sigset_t held = HoldInterrupts();
+  if (head.empty() && tail.empty()) {
+    readFaultLineSet.store(-1);
+  } else {
+    // The one that is not set: a fault on another thread may read that one.
+    const int next = readFaultLineSet.load() == 0 ? 1 : 0;
+    ReadFaultLine& line = readFaultLines[next];
+    line.headSize = CopyCut(head, line.head, sizeof line.head);
+    line.standardInputSize =
+        CopyCut(standardInput, line.standardInput, sizeof line.standardInput);
+    line.tailSize = CopyCut(tail, line.tail, sizeof line.tail);
+    readFaultLineSet.store(next);
+  }
+  ReleaseInterrupts(held);
+}
+
+void NameMappedInput(const void* bytes, std::size_t size,
+                     std::string_view name) {
+  for (MappedInputName& input : mappedInputs) {
+    if (input.bytes.load(std::memory_order_relaxed)) continue;
+    input.size = size;
+    input.nameSize = CopyCut(name, input.name, sizeof input.name);
+    input.bytes.store(static_cast<const char*>(bytes),
+                      std::memory_order_release);
+    return;
+  }
+}
+
+void ForgetMappedInput(const void* bytes) {
+  for (MappedInputName& input : mappedInputs) {
+    if (input.bytes.load(std::memory_order_relaxed) == bytes) {
+      input.bytes.store(nullptr, std::memory_order_release);
+    }
+  }
 }
 
 sigset_t HoldInterrupts() {

@@ -9,6 +9,9 @@
 
 #include <signal.h>
 
+#include <cstddef>
+#include <string_view>
+
 namespace tarvelo {
 
 // Sets up what every signal that would end the process does, on the
@@ -21,6 +24,23 @@ namespace tarvelo {
 // ending the run. A signal that is ignored when the run starts (under
 // nohup, say) stays ignored.
 void InstallInterruptHandling();
+
+// The line that a mapped input which cannot be read ends the run with, in
+// place of the run-time error report: `head`, the input's name (the one
+// NameMappedInput gave the bytes at fault, `standardInput` for an empty
+// one, "an input file" where none was given), then `tail`, which holds the
+// line end. Set on the run's own thread as the run goes; empty texts bring
+// the report back.
+void SetReadFaultLine(std::string_view head, std::string_view standardInput,
+                      std::string_view tail);
+
+// Names the mapped bytes [bytes, bytes + size) by `name` for that line,
+// until ForgetMappedInput is given `bytes`, before they are unmapped. Called
+// on the run's own thread; an input beyond the room of the fixed table is
+// not named.
+void NameMappedInput(const void* bytes, std::size_t size,
+                     std::string_view name);
+void ForgetMappedInput(const void* bytes);
 
 // Holds back the interrupts (the signals sent to the process) on the
 // calling thread until ReleaseInterrupts is given what this returns: one

@@ -57,7 +57,9 @@ enum class Way { kDescriptor, kDirectly, kReplaced };
 int FindTarget(const std::string& path, OutputFile& file, Way& way,
                int& descriptor) {
   // The system would name the file by the text before the NUL alone.
-  if (path.find('\0') != std::string::npos) return kPathNotFound;
+  if (path.find('\0') != std::string::npos) {
+    return FileErrorCode(kPathNotFound, 0);
+  }
   std::string target;
   if (int code = FollowLinks(path, target, descriptor)) return code;
   if (descriptor >= 0) {
@@ -68,7 +70,9 @@ int FindTarget(const std::string& path, OutputFile& file, Way& way,
   struct stat info {};
   bool exists = ::stat(target.c_str(), &info) == 0;
   if (!exists && errno != ENOENT) return FileErrorCodeFromErrno(errno, target);
-  if (exists && S_ISDIR(info.st_mode)) return kAccessDenied;
+  if (exists && S_ISDIR(info.st_mode)) {
+    return FileErrorCode(kAccessDenied, EISDIR);
+  }
   way = exists && !S_ISREG(info.st_mode) ? Way::kDirectly : Way::kReplaced;
   if (way == Way::kDirectly) return 0;
   if (exists) {
@@ -93,8 +97,11 @@ int FindTarget(const std::string& path, OutputFile& file, Way& way,
 // A descriptor the run holds is written as it stands.
 int UseDescriptor(int descriptor, OutputFile& file) {
   int flags = ::fcntl(descriptor, F_GETFL);
-  if (flags < 0) return kInvalidHandle;
-  if ((flags & O_ACCMODE) == O_RDONLY) return kAccessDenied;
+  if (flags < 0) return FileErrorCode(kInvalidHandle, EBADF);
+  // Open for reading only: a write would fail with EBADF.
+  if ((flags & O_ACCMODE) == O_RDONLY) {
+    return FileErrorCode(kAccessDenied, EBADF);
+  }
   file.fd = descriptor;
   file.givenDescriptor = true;
   return 0;
@@ -148,7 +155,7 @@ int OpenTemporary(OutputFile& file, bool trial) {
     return 0;
   }
   if (err == ENOSPC || err == EDQUOT) {
-    throw RuntimeError(kDiskWriteError, FailurePoint::kWriteControlFile);
+    throw RuntimeError(kDiskWriteError, FailurePoint::kWriteControlFile, err);
   }
   // The directory takes no new file, but the file itself may be written.
   if (file.replacesFile && (err == EACCES || err == EPERM || err == EROFS)) {
@@ -212,7 +219,7 @@ void WriteToFile(OutputFile& file, const char* bytes, std::size_t count) {
   bool written = file.inPlace ? WriteInPlace(file.fd, bytes, count)
                               : WriteAll(file.fd, bytes, count);
   if (!written) {
-    throw RuntimeError(kDiskWriteError, FailurePoint::kWriteControlFile);
+    throw RuntimeError(kDiskWriteError, FailurePoint::kWriteControlFile, errno);
   }
 }
 
@@ -229,15 +236,17 @@ void CloseFileForWriting(OutputFile& file) {
   if (replaced) KeepAttributes(fd, file);
   // The new file must be on the disk before it replaces the old one.
   if (replaced && ::fsync(fd) != 0 && errno != EINVAL) {
+    const int err = errno;
     ::close(fd);
-    throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
+    throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile, err);
   }
   // Kept to read the new bytes back should the rename be refused: the
   // temporary's own mode need not let its owner read it.
   const int readBack = replaced ? ::dup(fd) : -1;
   if (::close(fd) != 0 && errno != EINTR) {
+    const int err = errno;
     if (readBack >= 0) ::close(readBack);
-    throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
+    throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile, err);
   }
   if (!replaced) return;
   // Renamed and no longer pending at once: a signal either finds the
@@ -261,7 +270,7 @@ void CloseFileForWriting(OutputFile& file) {
   }
   if (readBack >= 0) ::close(readBack);
   if (!renamed) {
-    throw RuntimeError(kDiskWriteError, FailurePoint::kReplaceControlFile);
+    throw RuntimeError(kDiskWriteError, FailurePoint::kReplaceControlFile, err);
   }
   SyncDirectory(file);
 }
@@ -273,5 +282,7 @@ void DiscardPendingOutput() {
   ForgetPendingInPlace();
   ReleaseInterrupts(held);
 }
+
+bool DiscardLeftDamage() { return UndoLeftDamage(); }
 
 }  // namespace tarvelo

@@ -93,6 +93,10 @@ void CloseFileForWriting(OutputFile& file);
 // end of the undo.
 void DiscardPendingOutput();
 
+// Whether DiscardPendingOutput could not give a file written in place its
+// previous bytes back: the file is damaged, and the console told so.
+bool DiscardLeftDamage();
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_PLATFORM_OUTPUT_FILE_H_

@@ -29,6 +29,8 @@ struct InPlaceRecord {
 };
 InPlaceRecord inPlace;
 volatile std::sig_atomic_t inPlaceSet = 0;
+// An undo could not put the previous bytes back.
+volatile std::sig_atomic_t undoLeftDamage = 0;
 
 // Whether anything is pending, and whether an undo of it is under way: the
 // first undo claims it, any other waits for its end.
@@ -91,6 +93,7 @@ void RestoreInPlace() {
                (::fsync(fd) == 0 || errno == EINVAL);
   }
   if (!restored) {
+    undoLeftDamage = 1;
     [[maybe_unused]] ssize_t ignored =
         ::write(STDERR_FILENO, inPlace.damagedLine, inPlace.damagedLineSize);
   }
@@ -154,6 +157,8 @@ bool WriteInPlace(int fd, const char* bytes, std::size_t count) {
   inPlaceWriter.store(0);
   return written;
 }
+
+bool UndoLeftDamage() { return undoLeftDamage != 0; }
 
 void UndoPendingOutput() {
   int expected = kPending;

@@ -50,6 +50,10 @@ bool WriteInPlace(int fd, const char* bytes, std::size_t count);
 // held (HoldInterrupts) by a caller outside a handler.
 void UndoPendingOutput();
 
+// Whether an undo could not put the previous bytes of a file written in
+// place back (and wrote the damaged line).
+bool UndoLeftDamage();
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_PLATFORM_PENDING_OUTPUT_H_

@@ -81,7 +81,9 @@ int FollowLinks(const std::string& path, std::string& target, int& descriptor) {
     char to[4096];
     ssize_t length = ::readlink(target.c_str(), to, sizeof to);
     if (length < 0) return FileErrorCodeFromErrno(errno, target);
-    if (length == 0 || length == sizeof to) return kPathNotFound;
+    if (length == 0 || length == sizeof to) {
+      return FileErrorCode(kPathNotFound, ENAMETOOLONG);
+    }
     std::string next(to, static_cast<std::size_t>(length));
     std::size_t slash = target.rfind('/');
     if (next[0] != '/' && slash != std::string::npos) {

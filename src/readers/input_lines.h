@@ -32,6 +32,11 @@ std::size_t LineStartAtOrAfter(std::string_view text, std::size_t pos);
 // cut to 255 characters; `pos` moves to the start of the next line.
 std::string_view TakeInputLine(std::string_view text, std::size_t& pos);
 
+// The number (from 1) of the line that `offset` stands in, by the rules
+// above: as a sysop's editor counts the lines of a file with CR LF, LF or
+// CR line ends.
+std::size_t InputLineNumber(std::string_view text, std::size_t offset);
+
 // `text` cut into about `count` pieces of whole lines, in order, that
 // together hold every line once. Returns the pieces' starts, followed by
 // text.size(); empty pieces are left out.

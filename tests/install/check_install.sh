@@ -28,20 +28,25 @@ for name in tarvelo-os2 tarvelo-dos; do
     { echo "$name.1.gz does not lead to tarvelo.1.gz"; exit 1; }
 done
 
-# The installed Unix build runs and ends its console lines in LF alone; a
-# run without a configuration file ends with 1.
-code=0
-"$prefix/bin/tarvelo" </dev/null >"$prefix/usage.txt" 2>&1 || code=$?
-[ "$code" = 1 ] || { echo "exit $code without a configuration file, not 1"; exit 1; }
-err=$(od -An -c "$prefix/usage.txt" | tr -s ' ')
-usage=$(printf 'Aufruf mit : Tarvelo Pfad+Name_Der_CFG\n' | od -An -c | tr -s ' ')
-[ "$err" = "$usage" ] || { echo "usage line differs: $err"; exit 1; }
+# The installed Unix build runs and ends its console lines in LF alone; no
+# argument is a usage error (exit 2), as with any Unix tool.
+set +e
+"$prefix/bin/tarvelo" </dev/null >"$prefix/usage" 2>&1
+code=$?
+set -e
+err=$(od -An -c "$prefix/usage" | tr -s ' ')
+usage=$(printf "Usage: tarvelo [OPTION]... CONFIG\nTry 'tarvelo --help' for more information.\n" |
+        od -An -c | tr -s ' ')
+[ "$err" = "$usage" ] || { echo "usage lines differ: $err"; exit 1; }
+[ "$code" = 2 ] || { echo "without argument: exit $code"; exit 1; }
 
 # The example set-up for the fork runs as its crontab line runs it, in a
 # scratch tree in place of /var/max.
 examples=$prefix/share/doc/tarvelo/examples
 for f in tarvelo.cfg areas.bbs squish.cfg fork/README fork/tarvelo.cfg \
-         fork/sqafix.cfg fork/squish.cfg fork/crontab; do
+         fork/sqafix.cfg fork/squish.cfg fork/crontab systemd/README \
+         systemd/tarvelo.service systemd/tarvelo.timer systemd/tarvelo.path \
+         logrotate/tarvelo; do
   [ -f "$examples/$f" ] || { echo "not installed: examples/$f"; exit 1; }
 done
 board=$prefix/board

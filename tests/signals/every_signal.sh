@@ -8,8 +8,9 @@
 # old text). Each must end the run as the signal does (exit status 128 plus
 # its number; Ctrl-Break ends the DOS build with 255), with the old file as
 # it was and no temporary left. SIGBUS, a mapped input that cannot be read,
-# ends the run with the read error report and 100 instead; SIGPIPE and
-# SIGXFSZ are ignored and the run completes, with the new file in place.
+# ends the run with the read error report (in the Unix build its line that
+# the old file is left as it was) and 100 instead; SIGPIPE and SIGXFSZ are
+# ignored and the run completes, with the new file in place.
 set -u
 exe=$(realpath "$1") build=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-signals.XXXXXX")
@@ -93,7 +94,10 @@ for form in temporary in-place; do
     left=$(cd "$dir/out" && ls -A | grep -vx msgarea.ctl)
     [ -z "$left" ] || said "left $left"
     if grep -q damaged "$dir.err"; then said "$(cat "$dir.err")"; fi
-    if [ "$signal" = BUS ] && ! grep -qs 'Runtime error 100' "$dir.out" "$dir.err"; then
+    report='Runtime error 100'
+    [ "$build" = unix ] &&
+      report='tarvelo: an input file: cut short while it was read, or unreadable; out/msgarea.ctl is left as it was'
+    if [ "$signal" = BUS ] && ! grep -qsF "$report" "$dir.out" "$dir.err"; then
       said "no read error report"
     fi
   done

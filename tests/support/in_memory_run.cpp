@@ -1,5 +1,6 @@
 #include "support/in_memory_run.h"
 
+#include "driver/count_warnings.h"
 #include "driver/skip_report.h"
 #include "model/run_state.h"
 #include "output/ordering.h"
@@ -31,11 +32,12 @@ RunState RunReadingConfig(std::string_view config, InMemoryRunResult& result) {
 }
 
 // Every phase after the readers.
-void FinishRun(RunState& run, InMemoryRunResult& result,
+void FinishRun(RunState& run, InMemoryRunResult& result, bool fromFidoConfig,
                std::string_view previousAreasToml = {}) {
   SortAreas(run);
-  std::string warning = NumberAreas(run);
-  if (!warning.empty()) result.console += warning + "\n";
+  if (std::optional<GroupCountMismatch> mismatch = NumberAreas(run)) {
+    result.console += GroupCountWarning(*mismatch, fromFidoConfig) + "\n";
+  }
   KeptTables kept;
   std::vector<std::string_view> groupKeys;
   for (const auto& group : run.groupTable) {
@@ -93,7 +95,7 @@ InMemoryRunResult RunInMemory(
   ReadAreaList(areaList, run);
   MarkAreasNotFound(run);
   ReadTosserTexts(tosserConfig, run, tosserFiles);
-  FinishRun(run, result, previousAreasToml);
+  FinishRun(run, result, false, previousAreasToml);
   return result;
 }
 
@@ -106,7 +108,7 @@ InMemoryRunResult RunFidoConfigInMemory(
       "fido.cfg", TosserFilesFromTexts(fidoFiles), UnixFidoConfigSystem(), run);
   std::string jam = JamAreasWarning(reading.jamAreas);
   if (!jam.empty()) result.console += "Warning: " + jam + "\n";
-  FinishRun(run, result);
+  FinishRun(run, result, true);
   return result;
 }
 

@@ -6,6 +6,7 @@
 
 #include "readers/fidoconfig/area_line.h"
 #include "support/fidoconfig_texts.h"
+#include "support/in_memory_run.h"
 
 namespace tarvelo {
 namespace {
@@ -201,6 +202,17 @@ TEST(FidoConfigAreaLineTest, DosPathsOnTheDosAndOs2Builds) {
   EXPECT_EQ(outcome.refusal,
             "config, line 3: \"/b\" is no path: hpt wants one with \"\\\" "
             "behind the tag");
+}
+
+TEST(FidoConfigAreaLineTest, AnAreaWithoutDescriptionTakesDefaultDesc) {
+  InMemoryRunResult result = RunFidoConfigInMemory(
+      "DEFAULTDESC Noch ohne Beschreibung\r\nGROUPFLAG F\r\n",
+      {{"fido.cfg",
+        "Address 2:240/1\nEchoArea A /a -g F -b Squish\n"
+        "EchoArea B /b -g F -b Squish -d \"Eigene\"\n"}});
+  EXPECT_NE(result.controlFile.find("Desc      Noch ohne Beschreibung"),
+            std::string::npos);
+  EXPECT_NE(result.controlFile.find("Desc      Eigene"), std::string::npos);
 }
 
 }  // namespace

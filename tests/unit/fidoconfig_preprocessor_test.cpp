@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/run_error.h"
 #include "readers/fidoconfig/preprocessor.h"
 #include "support/fidoconfig_texts.h"
 
@@ -197,6 +198,18 @@ TEST(FidoConfigPreprocessorTest, Includes) {
       {"two", "EchoArea B /b -g F\n"}};
   EXPECT_EQ(ReadFidoConfigTexts(files).reads,
             (std::vector<std::string>{"config", "one", "two"}));
+}
+
+TEST(FidoConfigPreprocessorTest, AMissingIncludedFileNamesTheIncludeLine) {
+  try {
+    ReadFidoConfigTexts({{"config", "Address 2:240/1\ninclude one\n"},
+                         {"one", "\n\ninclude gone\n"}});
+    ADD_FAILURE() << "no error";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.kind, RunError::Kind::kFileError);
+    EXPECT_EQ(error.includedFrom, "one");
+    EXPECT_EQ(error.includeLine, 3u);
+  }
 }
 
 TEST(FidoConfigPreprocessorTest, CommandsInBackquotes) {

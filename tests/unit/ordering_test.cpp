@@ -12,15 +12,21 @@ namespace tarvelo {
 namespace {
 
 RunState RunWithAreaNames(const std::vector<std::string>& names,
-                          Counter groups) {
+                          const std::vector<std::string>& flags) {
   RunState run;
   for (std::size_t i = 0; i < names.size(); ++i) {
     AreaRecord& area = AppendAreaRecord(run);
     area.name = KeepText(run.areaTexts, names[i]);
     area.tag = KeepText(run.areaTexts, "T" + std::to_string(i));
   }
-  for (Counter i = 0; i < groups; ++i) AppendGroupRecord(run, "G");
+  for (const std::string& flag : flags) AppendGroupRecord(run, flag);
   return run;
+}
+
+RunState RunWithAreaNames(const std::vector<std::string>& names,
+                          Counter groups) {
+  return RunWithAreaNames(
+      names, std::vector<std::string>(static_cast<std::size_t>(groups), "G"));
 }
 
 std::vector<std::string> Tags(const RunState& run) {
@@ -86,7 +92,7 @@ TEST(NumberAreasTest, NumbersWithinEachGroup) {
     RunState run =
         RunWithAreaNames(std::vector<std::string>(c.areas, c.group), 1);
     run.settings.groupLetterMode = c.groupLetterMode;
-    EXPECT_EQ(NumberAreas(run), "") << c.group;
+    EXPECT_FALSE(NumberAreas(run)) << c.group;
     EXPECT_EQ(Names(run), c.names) << c.group;
   }
 }
@@ -103,7 +109,7 @@ TEST(NumberAreasTest, CountsToAThousandInOneGroup) {
 
 TEST(NumberAreasTest, RestartsForEveryGroupName) {
   RunState run = RunWithAreaNames({"AB", "AB", "AC", "B"}, 3);
-  EXPECT_EQ(NumberAreas(run), "");
+  EXPECT_FALSE(NumberAreas(run));
   EXPECT_EQ(Names(run),
             (std::vector<std::string>{"AB01", "AB02", "AC01", "B01"}));
 }
@@ -114,7 +120,7 @@ TEST(NumberAreasTest, AnAreaOfNoGroupKeepsItsEmptyNameAndIsSkipped) {
   AppendGroupRecord(run, "B");
   for (AreaRecord* area : run.areaTable) area->path = "/msg";
   SortAreas(run);
-  EXPECT_EQ(NumberAreas(run), "");
+  EXPECT_FALSE(NumberAreas(run));
   EXPECT_EQ(Names(run), (std::vector<std::string>{"", "", "A01", "B01"}));
   // It takes no division: A's areas stay A's.
   WrittenFile written = DecideWrittenFile(run);
@@ -128,29 +134,37 @@ TEST(NumberAreasTest, AnAreaOfNoGroupKeepsItsEmptyNameAndIsSkipped) {
   EXPECT_EQ(written.divisions[1].group->flag, "B");
 }
 
-TEST(NumberAreasTest, WarnsWhenTheGroupCountsDiffer) {
-  const std::string tooFew =
-      "\aWarnung : Nicht alle Areas wurden in der Tarvelo.Cfg definiert !";
-  const std::string tooMany =
-      "\aWarnung : Es wurden zuviele?! Areas in der Tarvelo.Cfg definiert !";
+TEST(NumberAreasTest, GivesBothSidesWhenTheGroupCountsDiffer) {
+  using Names = std::vector<std::string>;
   struct Case {
-    std::vector<std::string> names;
-    Counter groups;
-    std::string warning;
+    Names names;
+    Names flags;
+    bool differ;
+    // Sorted: the distinct group names, and every flag.
+    Names areaGroupNames;
+    Names groupFlags;
   };
   const Case cases[] = {
-      {{"A"}, 0, tooFew},
-      {{}, 1, tooMany},
-      {{}, 0, ""},
-      {{"A", "A", "B"}, 2, ""},
-      {{"A", "B", "C"}, 2, tooFew},
-      {{"A"}, 3, tooMany},
+      {{"A"}, {}, true, {"A"}, {}},
+      {{}, {"A"}, true, {}, {"A"}},
+      {{}, {}, false, {}, {}},
+      {{"A", "A", "B"}, {"B", "A"}, false, {}, {}},
+      {{"L", "A", "F", "L"}, {"L", "F"}, true, {"A", "F", "L"}, {"F", "L"}},
+      // A flag given twice counts twice, and stands twice.
+      {{"A"}, {"A", "B", "A"}, true, {"A"}, {"A", "A", "B"}},
+      // Whole names count: AB and AC are two, though one letter.
+      {{"AC", "AB"}, {"A"}, true, {"AB", "AC"}, {"A"}},
   };
   for (const Case& c : cases) {
-    RunState run = RunWithAreaNames(c.names, c.groups);
+    RunState run = RunWithAreaNames(c.names, c.flags);
+    SortGroups(run);
     SortAreas(run);
-    EXPECT_EQ(NumberAreas(run), c.warning)
-        << c.names.size() << " areas, " << c.groups << " groups";
+    std::optional<GroupCountMismatch> mismatch = NumberAreas(run);
+    ASSERT_EQ(mismatch.has_value(), c.differ)
+        << c.names.size() << " areas, " << c.flags.size() << " groups";
+    if (!mismatch) continue;
+    EXPECT_EQ(mismatch->areaGroupNames, c.areaGroupNames) << c.names.size();
+    EXPECT_EQ(mismatch->groupFlags, c.groupFlags) << c.flags.size();
   }
 }
 

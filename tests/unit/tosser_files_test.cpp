@@ -70,6 +70,8 @@ TEST(TosserFilesTest, AnIncludeOfAFileBeingReadEndsTheRun) {
   } catch (const RunError& error) {
     EXPECT_EQ(error.kind, RunError::Kind::kIncludedWhileRead);
     EXPECT_EQ(error.subject, "a.cfg");
+    EXPECT_EQ(error.includedFrom, "b.cfg");
+    EXPECT_EQ(error.includeLine, 1u);
   }
   EXPECT_EQ(reads, (std::vector<std::string>{"", "a.cfg", "b.cfg"}));
 }
@@ -98,6 +100,7 @@ TEST(TosserFilesTest, IncludesNestUpTo64FilesDeep) {
     } catch (const RunError& error) {
       EXPECT_EQ(error.kind, RunError::Kind::kIncludedTooDeeply);
       EXPECT_EQ(error.subject, "f65.cfg");
+      EXPECT_EQ(error.includedFrom, "f64.cfg");
     }
     EXPECT_EQ(reads.size(), 65u) << "f65.cfg is not read";
   }
@@ -118,14 +121,38 @@ TEST(TosserFilesTest, AFileIncludedTwiceInTurnIsReadTwice) {
   ExpectAreas(run, {{"C:\\A", ""}}, "twice");
 }
 
-TEST(TosserFilesTest, AMissingIncludedFileIsAFileError) {
-  RunState run = RunWithAreas({"X"});
-  try {
-    ReadTosser(run, "EchoArea X C:\\X\r\nInclude gone.cfg\r\n");
-    ADD_FAILURE() << "no error";
-  } catch (const RunError& error) {
-    EXPECT_EQ(error.kind, RunError::Kind::kFileError);
-    EXPECT_EQ(error.number, 2);
+// The failure names the line that named the file: the innermost, counted
+// with every kind of line end.
+TEST(TosserFilesTest, AMissingFileIsAFileErrorOfTheLineThatNamesIt) {
+  struct Case {
+    std::map<std::string, std::string> texts;
+    const char* includedFrom;
+    std::size_t includeLine;
+  };
+  const Case cases[] = {
+      {{{"squish.cfg", "EchoArea X C:\\X\r\n\rInclude gone.cfg\r\n"}},
+       "squish.cfg",
+       3},
+      {{{"squish.cfg", "Include a.cfg\n"},
+        {"a.cfg", "; areas\r\nEchoArea X C:\\X\nInclude gone.cfg\n"}},
+       "a.cfg",
+       3},
+      {{{"squish.cfg", "AreasBBS gone.bbs\r\nInclude a.cfg\r\n"},
+        {"a.cfg", "EchoArea X C:\\X\r\n"}},
+       "squish.cfg",
+       1},
+  };
+  for (const Case& c : cases) {
+    RunState run = RunWithAreas({"X"});
+    try {
+      ReadSquishConfig("squish.cfg", TosserFilesFromTexts(c.texts), run);
+      ADD_FAILURE() << "no error from " << c.includedFrom;
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.kind, RunError::Kind::kFileError);
+      EXPECT_EQ(error.number, 2);
+      EXPECT_EQ(error.includedFrom, c.includedFrom);
+      EXPECT_EQ(error.includeLine, c.includeLine) << c.includedFrom;
+    }
   }
 }
 

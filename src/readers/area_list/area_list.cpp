@@ -89,7 +89,9 @@ void ReadAreaLine(const RunState& run, AreaListPiece& piece,
                                           ? std::string_view::npos
                                           : close - at - 1);
   }
-  if (description.empty() || description == " ") description = kNoDescription;
+  if (description.empty() || description == " ") {
+    description = run.settings.defaultDescription;
+  }
 
   AreaRecord& area = AppendPieceArea(piece);
   area.tag =

@@ -8,9 +8,6 @@
 
 namespace tarvelo {
 
-// The description of an area whose line gives none.
-inline constexpr const char* kNoDescription = "Keine Beschreibung verfuegbar";
-
 // Reads the area list to its end and appends one AreaRecord per area line,
 // in file order. An area line begins with ECHOAREA in any case (blanks and
 // tabs in front of it passed over, as the area manager passes them), then the
@@ -24,7 +21,9 @@ inline constexpr const char* kNoDescription = "Keine Beschreibung verfuegbar";
 // The access part's flag is looked up in AccessKeyTable ("/" + key text) and
 // then AccessLevelTable (the level text), the later match winning. A line
 // without a double quote where the description begins has none, and nothing
-// behind the closing quote is read. Every other line is passed over, and so
+// behind the closing quote is read; an area without a description (or with
+// a blank alone) gets the run's defaultDescription. Every other line is
+// passed over, and so
 // is an area line without a tag or group.
 //
 // `text` is the whole list; the records' texts are views into it, so it must

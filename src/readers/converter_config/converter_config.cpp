@@ -106,6 +106,13 @@ constexpr KeywordRule kKeywordRules[] = {
        StoreBounded(CurrentGroup(run).extraStyle, value, kExtraStyleMax);
      },
      ValueEnd::kColumn79, true},
+    // Newer, like FIDOCONFIG; a text to the line's end, as an area list's
+    // description is not cut at the 79th character either.
+    {"DEFAULTDESC",
+     [](RunState& run, std::string_view value, std::size_t) {
+       StoreBounded(run.settings.defaultDescription, value, kAreaTextMax);
+     },
+     ValueEnd::kLineEnd, false, true},
 };
 
 constexpr std::size_t kKeywords = std::size(kKeywordRules);

@@ -5,7 +5,6 @@
 #include "model/bounded_text.h"
 #include "model/run_error.h"
 #include "platform/parallel.h"
-#include "readers/area_list/area_list.h"
 #include "readers/fidoconfig/area_defaults.h"
 #include "readers/fidoconfig/area_line.h"
 #include "readers/fidoconfig/area_names.h"
@@ -101,9 +100,10 @@ void AppendArea(const Reading& reading, std::string_view fileText,
   area.tag = keep(line.tag, kAreaTextMax);
   if (settings.group) area.name = keep(*settings.group, kNameMax);
   std::string_view description = settings.description.value_or("");
-  area.description = description.empty() || description == " "
-                         ? std::string_view(kNoDescription)
-                         : keep(description, kAreaTextMax);
+  area.description =
+      description.empty() || description == " "
+          ? std::string_view(reading.run.settings.defaultDescription)
+          : keep(description, kAreaTextMax);
   area.path = kAreaNotFound;
   if (settings.base == HuskyBase::kPassThrough) {
     area.missing = MissingBase::kPassThrough;

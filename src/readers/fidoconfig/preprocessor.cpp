@@ -93,7 +93,17 @@ void OpenConfigFile(Walk& walk, const std::string& path,
     }
   }
   ReadSpans(walk);
-  TosserFile file = walk.files.read(path);
+  TosserFile file;
+  try {
+    file = walk.files.read(path);
+  } catch (RunError& error) {
+    if (includedAt && error.includedFrom.empty()) {
+      const WalkedFile& includer = walk.walked.files[includedAt->file];
+      error.includedFrom = includer.path;
+      error.includeLine = ConfigLineNumber(includer.text, includedAt->offset);
+    }
+    throw;
+  }
   walk.walked.files.push_back({path, file.text, std::move(file.holder)});
   walk.open.push_back({walk.walked.files.size() - 1,
                        FindOrderedLines(file.text, walk.reader), 0, 0,

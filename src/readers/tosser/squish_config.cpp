@@ -101,15 +101,24 @@ ScannedFile ScanFile(std::string_view text, TosserFileKind kind,
 // near this, and a chain that does is a mistake better named than read.
 constexpr std::size_t kIncludeDepthLimit = 64;
 
-// A configuration file being read: its text, its Include and AreasBBS
-// lines, and how far it is read.
+// A configuration file being read: its path, its text, its Include and
+// AreasBBS lines, and how far it is read.
 struct OpenConfiguration {
+  std::string path;
   TosserFile file;
   std::optional<FileIdentity> identity;
   ScannedFile scanned;
   std::string_view text;
   std::size_t nextFileLine = 0;  // in scanned.fileLines
   std::size_t pos = 0;           // where the lines not yet read begin
+};
+
+// The line of a configuration file that names another file, for the
+// report of a failure of that file: the text is held until then.
+struct NamingLine {
+  std::string file;
+  TosserFile text;
+  std::size_t start = 0;
 };
 
 struct Walk {
@@ -119,7 +128,16 @@ struct Walk {
   // own stack, so that deep nesting costs memory but no call depth.
   std::vector<OpenConfiguration> open;
   std::optional<std::string> areasBbsPath;
+  NamingLine areasBbsLine;
 };
+
+// Tells a failure of the file that `line` names where it was named, unless
+// a file deeper down was named already.
+void NameIncludingLine(RunError& error, const NamingLine& line) {
+  if (!error.includedFrom.empty()) return;
+  error.includedFrom = line.file;
+  error.includeLine = InputLineNumber(line.text.text, line.start);
+}
 
 void OpenConfigurationFile(Walk& walk, const std::string& path) {
   std::optional<FileIdentity> identity = walk.files.identify(path);
@@ -129,8 +147,14 @@ void OpenConfigurationFile(Walk& walk, const std::string& path) {
                               })) {
     throw IncludedWhileReadError(path);
   }
-  if (walk.open.size() > kIncludeDepthLimit) throw IncludedTooDeeplyError(path);
+  if (walk.open.size() > kIncludeDepthLimit) {
+    RunError error = IncludedTooDeeplyError(path);
+    error.reason = "the Include lines nest more than " +
+                   std::to_string(kIncludeDepthLimit) + " files deep";
+    throw error;
+  }
   OpenConfiguration configuration;
+  configuration.path = path;
   configuration.file = walk.files.read(path);
   configuration.identity = identity;
   configuration.scanned =
@@ -162,11 +186,20 @@ void ReadConfigurationFiles(Walk& walk, const std::string& path) {
     current.pos = line.next;
     if (line.kind == FileLineKind::kAreasBbs) {
       walk.areasBbsPath = line.name;
+      walk.areasBbsLine = {current.path, current.file, line.start};
       continue;
     }
     // Opening the file may move `current` and its lines: the name is copied.
     const std::string name = line.name;
-    OpenConfigurationFile(walk, name);
+    const std::size_t start = line.start;
+    try {
+      OpenConfigurationFile(walk, name);
+    } catch (RunError& error) {
+      // A failed open adds no file: the last one is the includer.
+      const OpenConfiguration& includer = walk.open.back();
+      NameIncludingLine(error, {includer.path, includer.file, start});
+      throw;
+    }
   }
 }
 
@@ -184,7 +217,14 @@ std::size_t OriginLineOf(std::string_view text) {
 }
 
 void ReadAreasBbsFile(Walk& walk, const std::string& path) {
-  TosserFile file = walk.files.read(path);
+  TosserFile file;
+  try {
+    file = walk.files.read(path);
+  } catch (RunError& error) {
+    NameIncludingLine(error, walk.areasBbsLine);
+    throw;
+  }
+  walk.areasBbsLine = NamingLine();
   const ScannedFile scanned =
       ScanFile(file.text, TosserFileKind::kAreasBbs, file.forget);
   std::string_view text = file.text.substr(0, scanned.size);
@@ -196,7 +236,7 @@ void ReadAreasBbsFile(Walk& walk, const std::string& path) {
 
 void ReadSquishConfig(const std::string& path, const TosserFiles& files,
                       RunState& run) {
-  Walk walk{files, {}, {}, {}};
+  Walk walk{files, {}, {}, {}, {}};
   StartTosserReading(run, walk.reading);
   ReadConfigurationFiles(walk, path);
   if (walk.areasBbsPath) ReadAreasBbsFile(walk, *walk.areasBbsPath);
