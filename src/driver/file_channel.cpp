@@ -40,23 +40,37 @@ InputFile OpenInputFile(const std::string& path) {
   return file;
 }
 
-OutputFile CreateOutputFile(const std::string& path) {
+std::optional<InputFile> OpenInputFileIfThere(const std::string& path) {
+  CheckPathLength(path);
+  InputFile file;
+  int code = OpenFileForReading(path, file);
+  if (code == kFileNotFound) return std::nullopt;
+  if (code != 0) throw FileError(code);
+  return file;
+}
+
+OutputFile CreateOutputFile(const std::string& path, OutputRole role) {
   CheckPathLength(path);
   OutputFile file;
-  if (int code = CreateFileForWriting(path, file)) throw FileError(code);
+  if (int code = CreateFileForWriting(path, file, role)) throw FileError(code);
   WriteNotes(file);
   return file;
 }
 
-void TryOutputFile(const std::string& path) {
+void TryOutputFile(const std::string& path, OutputRole role) {
   CheckPathLength(path);
   std::vector<std::string> notes;
-  if (int code = TryFileForWriting(path, notes)) throw FileError(code);
+  if (int code = TryFileForWriting(path, notes, role)) throw FileError(code);
   for (const std::string& note : notes) WriteConsoleLine("Warning: " + note);
 }
 
 void CloseOutputFile(OutputFile& file) {
   CloseFileForWriting(file);
+  WriteNotes(file);
+}
+
+void SyncOutputFile(OutputFile& file) {
+  SyncFileForWriting(file);
   WriteNotes(file);
 }
 

@@ -7,11 +7,13 @@
 #include "driver/command_line.h"
 #include "driver/fidoconfig_phase.h"
 #include "driver/file_channel.h"
+#include "driver/names_phase.h"
 #include "driver/run_log.h"
 #include "model/run_error.h"
 #include "model/run_state.h"
 #include "output/areas_toml.h"
 #include "output/file_change.h"
+#include "output/names_file.h"
 #include "output/night_doubts.h"
 #include "output/ordering.h"
 #include "output/written_check.h"
@@ -85,10 +87,23 @@ struct JoinedThread {
   }
 };
 
+// Writes the names file's bytes to a new temporary beside it, which
+// CloseOutputFile puts in place.
+OutputFile CreateNamesFile(const std::string& path,
+                           const KeptNameTable& names) {
+  OutputFile file = CreateOutputFile(path, OutputRole::kNamesFile);
+  WriteNamesFile(names, ThisBuild().lineEnd, [&file](std::string_view bytes) {
+    WriteToFile(file, bytes.data(), bytes.size());
+  });
+  return file;
+}
+
 // Writes the control file, or the fork's areas.toml when the path asks for
 // it, and checks what it wrote; with `checkOnly`, decides and checks without
-// writing. Returns the exit code.
-int WriteOutputPhase(const RunState& run, const CommandLine& command) {
+// writing. With `names` (KEEPNAMES), the names file is replaced too, right
+// before the control file is. Returns the exit code.
+int WriteOutputPhase(const RunState& run, const CommandLine& command,
+                     const NamesReading* names) {
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
   const BuildProfile& build = ThisBuild();
   const std::string& path = run.settings.controlFilePath;
@@ -157,8 +172,12 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
     CloseInputFile(*replaced.file);
     replaced.file.reset();
   }
+  const std::string& namesPath = run.settings.namesPath;
   const std::vector<DoubtRecord> doubts =
-      WeighNightDoubts({path, run.filesNotAsWritten, change});
+      WeighNightDoubts({path, run.filesNotAsWritten, change, namesPath,
+                        names ? &names->table : nullptr});
+  const bool writesNames =
+      names && NamesFileChanges(names->table, names->existed);
   const bool refused =
       !doubts.empty() && build.refusesDoubtfulNights && !command.force;
   if (refused) {
@@ -168,11 +187,18 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   }
 
   std::optional<OutputFile> file;
+  std::optional<OutputFile> namesFile;
   if (checkOnly) {
     // What the run would try first, unless it would refuse the file.
     if (!refused) TryOutputFile(path);
+    if (!refused && writesNames) {
+      TryOutputFile(namesPath, OutputRole::kNamesFile);
+    }
   } else {
     file = CreateOutputFile(path);
+    // Made before the long rendering, so that a names file that cannot be
+    // written ends the run early.
+    if (writesNames) namesFile = CreateNamesFile(namesPath, names->table);
   }
   if (!refused) WriteSkippedLines(written);
   const WrittenForm form =
@@ -192,6 +218,12 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   if (std::optional<std::string> changed =
           FindChangedInput(file ? file->fd : -1)) {
     throw ChangedWhileReadError(*changed);
+  }
+  if (namesFile) {
+    // The control file on the disk first, so that once the names file is
+    // replaced only the control file's rename is left.
+    SyncOutputFile(*file);
+    CloseOutputFile(*namesFile);
   }
   if (file) CloseOutputFile(*file);
   if (!refused) {
@@ -266,11 +298,16 @@ int RunConverter(const std::vector<std::string>& arguments) {
   }
 
   SortAreas(run);
-  const std::string numberingWarning = NumberAreas(run);
+  std::optional<NamesReading> names;
+  if (!run.settings.namesPath.empty()) {
+    ReadNamesPhase(run, names.emplace());
+  }
+  const std::string numberingWarning =
+      NumberAreas(run, names ? &names->table : nullptr);
   if (!numberingWarning.empty()) WriteConsoleLine(numberingWarning);
 
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
-  const int code = WriteOutputPhase(run, command);
+  const int code = WriteOutputPhase(run, command, names ? &*names : nullptr);
   // The numbering's, the configuration's and the fidoconfig's warnings are
   // warnings as much as the check's own.
   if (checkOnly && code == 0 &&

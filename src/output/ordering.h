@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/kept_names.h"
 #include "model/run_state.h"
 
 namespace tarvelo {
@@ -19,9 +20,13 @@ void SortAreas(RunState& run);
 // zero below 10 while groupLetterMode is on), cut to 5 characters. An area
 // with an empty name belongs to no group: it is not counted and keeps its
 // empty name.
+// With `names` (KEEPNAMES), the areas keep the names the names file gives
+// them and the others are given the next numbers of their groups
+// (name_keeping.h); the lines of the names given anew are added to
+// `names->newLines`.
 // Returns the console warning when the count differs from groupCount (BEL
 // first), or an empty text.
-std::string NumberAreas(RunState& run);
+std::string NumberAreas(RunState& run, KeptNameTable* names = nullptr);
 
 }  // namespace tarvelo
 

@@ -14,12 +14,12 @@ namespace tarvelo {
 // the exclusion and access tables and the groups of `run`.
 //
 // A line that begins with ";" is a comment. Every other line is searched for
-// all fifteen keywords, in a fixed order, each as ExtractKeywordValue finds
+// all sixteen keywords, in a fixed order, each as ExtractKeywordValue finds
 // it; every keyword with a non-empty value takes effect, so one line can set
-// several things. FIDOCONFIG, the newest, takes effect only where no other
-// keyword stands before it on its line. Group keywords act on the group of
-// the last GROUPFLAG line and do nothing before the first one. Nothing is
-// validated.
+// several things. FIDOCONFIG and KEEPNAMES, the newest, take effect only
+// where no other keyword stands before them on their line. Group keywords act
+// on the group of the last GROUPFLAG line and do nothing before the first one.
+// Nothing is validated.
 //
 // Returns what the sysop may not have meant, as console lines for the file
 // `configName`, each beginning "Warning: ": in the order of the lines

@@ -1,0 +1,253 @@
+#include "output/name_keeping.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "model/ascii_case.h"
+#include "model/bounded_text.h"
+#include "output/areas_toml_check.h"
+#include "output/control_file_check.h"
+#include "platform/parallel.h"
+#include "readers/last_night/names_file.h"
+
+namespace tarvelo {
+namespace {
+
+constexpr std::uint32_t kNoLine = 0xffffffff;
+
+// The number of `name` as a name of the group `word`: the value of the
+// digits behind the word, 0 for none; -1 when it is not one of its names.
+long NumberInGroup(std::string_view name, std::string_view word) {
+  if (!name.starts_with(word)) return -1;
+  long number = 0;
+  for (char c : name.substr(word.size())) {
+    if (c < '0' || c > '9') return -1;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+// Whether the line "<name> <tag>" reads back as this name and this tag.
+bool ReadsBack(std::string_view name, std::string_view tag) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  return !name.empty() && name.size() <= kNameMax && !tag.empty() &&
+         name.find_first_of(kBlanks) == std::string_view::npos &&
+         tag.find_first_of(kBlanks) == std::string_view::npos;
+}
+
+void AppendLine(std::string& out, std::string_view name, std::string_view tag,
+                std::string_view lineEnd) {
+  out.append(name).append(" ").append(tag).append(lineEnd);
+}
+
+// The lines of the names file by the TagHash of their tags, in one open
+// table; the lines of one hash stand along its probe in file order.
+struct TagSlot {
+  std::uint64_t hash;
+  std::uint32_t line;  // kNoLine: a free slot
+};
+
+struct TagIndex {
+  std::vector<TagSlot> slots;
+  std::size_t mask = 0;
+};
+
+TagIndex IndexTags(const KeptNameTable& names) {
+  TagIndex index;
+  std::size_t size = 16;
+  while (size < names.lines.size() * 2) size <<= 1;
+  index.slots.assign(size, TagSlot{0, kNoLine});
+  index.mask = size - 1;
+  for (std::size_t i = 0; i < names.lines.size(); ++i) {
+    const std::uint64_t hash = names.lines[i].tagHash;
+    std::size_t at = hash & index.mask;
+    while (index.slots[at].line != kNoLine) at = (at + 1) & index.mask;
+    index.slots[at] = {hash, static_cast<std::uint32_t>(i)};
+  }
+  return index;
+}
+
+// The first line, in file order, that gives `tag` a name of the group
+// `word` and that `passOver(line)` does not rule out; kNoLine for none.
+template <typename PassOver>
+std::uint32_t FindLine(const TagIndex& index, const KeptNameTable& names,
+                       std::string_view tag, std::uint64_t hash,
+                       std::string_view word, PassOver passOver) {
+  for (std::size_t at = hash & index.mask; index.slots[at].line != kNoLine;
+       at = (at + 1) & index.mask) {
+    const TagSlot& slot = index.slots[at];
+    if (slot.hash != hash || passOver(slot.line)) continue;
+    const NameLineWords line =
+        NameLineAt(names.text, names.lines[slot.line].at);
+    if (EqualIgnoringCase(line.tag, tag) &&
+        NumberInGroup(line.name, word) >= 0) {
+      return slot.line;
+    }
+  }
+  return kNoLine;
+}
+
+// The highest number that any line gives each group of `high` (which holds
+// 0 for each to start with). A name belongs to every group whose word it
+// begins with, digits alone behind it.
+void RaiseToHighestNumbers(const KeptNameTable& names,
+                           std::unordered_map<std::string_view, long>& high) {
+  for (const NameLineRecord& record : names.lines) {
+    const std::string_view name = NameLineAt(names.text, record.at).name;
+    for (std::size_t word = name.size();; --word) {
+      if (auto found = high.find(name.substr(0, word)); found != high.end()) {
+        found->second =
+            std::max(found->second, NumberInGroup(name, found->first));
+      }
+      if (word == 0 || name[word - 1] < '0' || name[word - 1] > '9') break;
+    }
+  }
+}
+
+// A name of at most kNameMax bytes in one word, its length in the low byte.
+std::uint64_t PackedName(std::string_view name) {
+  std::uint64_t packed = 0;
+  for (char c : name) packed = (packed << 8) | static_cast<unsigned char>(c);
+  return (packed << 8) | name.size();
+}
+
+// The name of number `number` in the group `word`, as the numbering writes
+// it, into `place`; returns its length.
+std::size_t WriteNumberedName(std::string_view word, long number,
+                              bool leadingZero, char* place) {
+  char numbered[kNameMax + 24];
+  std::size_t length = word.copy(numbered, kNameMax);
+  if (number < 10 && leadingZero) numbered[length++] = '0';
+  char* end =
+      std::to_chars(numbered + length, numbered + sizeof numbered, number).ptr;
+  std::string_view name = BoundedView(
+      std::string_view(numbered, static_cast<std::size_t>(end - numbered)),
+      kNameMax);
+  return name.copy(place, name.size());
+}
+
+}  // namespace
+
+void NameAreasKeeping(const std::vector<AreaRecord*>& areas,
+                      const std::vector<std::uint32_t>& numbers,
+                      bool leadingZero, std::string_view lineEnd,
+                      KeptNameTable& names, char* places) {
+  const std::size_t threads = PhaseThreads(areas.size() * 64);
+  const TagIndex index = IndexTags(names);
+  auto passNone = [](std::uint32_t) { return false; };
+  std::vector<std::uint32_t> kept(areas.size(), kNoLine);
+  ForEachRange(areas.size(), threads, [&](std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) {
+      const AreaRecord& area = *areas[i];
+      if (area.name.empty() || area.tag.empty()) continue;
+      kept[i] = FindLine(index, names, area.tag, TagHash(area.tag), area.name,
+                         passNone);
+    }
+  });
+
+  // A second area of one tag (the area list names it twice) takes the
+  // tag's next name of the group, so that no two areas take one line.
+  std::vector<bool> taken(names.lines.size());
+  std::unordered_map<std::string_view, long> high;
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    const AreaRecord& area = *areas[i];
+    if (kept[i] != kNoLine && taken[kept[i]]) {
+      kept[i] = FindLine(index, names, area.tag, TagHash(area.tag), area.name,
+                         [&](std::uint32_t line) { return taken[line]; });
+    }
+    if (kept[i] != kNoLine) {
+      taken[kept[i]] = true;
+    } else if (!area.name.empty()) {
+      high.try_emplace(area.name, 0);
+    }
+  }
+
+  if (!high.empty()) RaiseToHighestNumbers(names, high);
+  // The night the file is made, every name a line holds or the night gives.
+  std::unordered_set<std::uint64_t> held;
+  if (names.madeTonight) {
+    for (const NameLineRecord& line : names.lines) {
+      held.insert(PackedName(NameLineAt(names.text, line.at).name));
+    }
+  }
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    AreaRecord& area = *areas[i];
+    if (kept[i] != kNoLine || area.name.empty()) continue;
+    char* place = places + i * kNameMax;
+    long& highest = high[area.name];
+    std::size_t length = 0;
+    if (names.madeTonight) {
+      // The replaced file shows none of the areas it leaves out: the name
+      // the numbering gives such an area is the one an EXCLUDE of last
+      // night meant, unless another area holds it.
+      length = WriteNumberedName(area.name, numbers[i], leadingZero, place);
+      if (held.insert(PackedName({place, length})).second) {
+        highest = std::max<long>(highest, numbers[i]);
+      } else {
+        length = WriteNumberedName(area.name, ++highest, leadingZero, place);
+        held.insert(PackedName({place, length}));
+      }
+    } else {
+      length = WriteNumberedName(area.name, ++highest, leadingZero, place);
+    }
+    area.name = std::string_view(place, length);
+    if (ReadsBack(area.name, area.tag)) {
+      AppendLine(names.newLines, area.name, area.tag, lineEnd);
+    }
+  }
+
+  ForEachRange(areas.size(), threads, [&](std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) {
+      if (kept[i] == kNoLine) continue;
+      const std::string_view name =
+          NameLineAt(names.text, names.lines[kept[i]].at).name;
+      char* place = places + i * kNameMax;
+      name.copy(place, name.size());
+      areas[i]->name = std::string_view(place, name.size());
+    }
+  });
+}
+
+std::string ReplacedFileNamesText(
+    const RunState& run, WrittenForm form, std::string_view lineEnd,
+    const std::function<void(const LastNightNameVisit&)>& visitReplaced) {
+  const bool withLetters = run.settings.groupLetterMode;
+  // Each division name of the run, upper-cased, with the letter of its
+  // division (the first group of the letter gives it), or -1 where two
+  // letters share it.
+  std::unordered_map<std::string, int> letterOf;
+  if (!withLetters) {
+    std::array<bool, 256> seen{};
+    for (const auto& group : run.groupTable) {
+      if (group->flag.empty()) continue;
+      const auto letter = static_cast<unsigned char>(group->flag[0]);
+      if (seen[letter]) continue;
+      seen[letter] = true;
+      const std::string_view division = form == WrittenForm::kControlFile
+                                            ? ControlFileDivisionName(*group)
+                                            : AreasTomlDivisionKey(*group);
+      auto [entry, added] = letterOf.try_emplace(UpperCaseText(division),
+                                                 static_cast<int>(letter));
+      if (!added) entry->second = -1;
+    }
+  }
+  std::string text;
+  std::string name;
+  visitReplaced([&](std::string_view division, std::string_view written,
+                    std::string_view tag) {
+    if (withLetters) {
+      name.assign(written);
+    } else {
+      auto entry = letterOf.find(UpperCaseText(division));
+      if (entry == letterOf.end() || entry->second < 0) return;
+      name.assign(1, static_cast<char>(entry->second)).append(written);
+    }
+    if (ReadsBack(name, tag)) AppendLine(text, name, tag, lineEnd);
+  });
+  return text;
+}
+
+}  // namespace tarvelo
