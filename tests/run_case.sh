@@ -22,9 +22,15 @@
 #   expected_VARIANT/  stderr, stdout or exit of one variant, before all others
 #   expected_VARIANT_BUILD/  the same, for what one build does differently
 #                      in that variant (before expected_VARIANT/)
+#   nights/N/          a later night over the same board, run after the one
+#                      before it (N in numeric order) in the same working
+#                      folder: its input/ files are put there first, and it
+#                      has args, stdin, limits and expected*/ of its own as
+#                      above (args falls back on the case's)
 # Files the run leaves behind that expected/files does not name fail the case,
-# and so does a file the run finds (from input/ or made by setup.sh) that it
-# changes or removes, unless expected/files or verified names it.
+# and so does a file the run finds (from input/ or made by setup.sh, or left
+# by an earlier night) that it changes or removes, unless expected/files or
+# verified names it.
 set -u
 exe=$(realpath "$1") build=$2 case_dir=$(realpath "$3")
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-case.XXXXXX")
@@ -45,10 +51,15 @@ if [ -f "$case_dir/setup.sh" ]; then
   [ $rc -eq 0 ] || { echo "setup failed: $rc"; exit 1; }
 fi
 
+# One night: the run in the working folder as $night_dir describes it, and
+# its comparisons (the body is left at the margin it had before nights).
+run_night() {
 args=()
-[ -f "$case_dir/args" ] && read -r -a args < "$case_dir/args"
+args_file=$night_dir/args
+[ -f "$args_file" ] || args_file=$case_dir/args
+[ -f "$args_file" ] && read -r -a args < "$args_file"
 stdin=/dev/null
-[ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
+[ -f "$night_dir/stdin" ] && stdin="$night_dir/stdin"
 
 before=$(cd "$work" && find . -mindepth 1 | LC_ALL=C sort)
 # The files as the run finds them: those of input/, as setup.sh left them,
@@ -66,7 +77,7 @@ fi
 out=$work.out err=$work.err
 (
   cd "$work" || exit 99
-  [ -f "$case_dir/limits" ] && . "$case_dir/limits"
+  [ -f "$night_dir/limits" ] && . "$night_dir/limits"
   exec "${runner[@]}" "$exe" "${args[@]}"
 ) < "$stdin" > "$out" 2> "$err"
 code=$?
@@ -81,13 +92,13 @@ like=$build
 # is one.
 expected() {
   if [ -n "${CASE_VARIANT:-}" ] &&
-     [ -e "$case_dir/expected_${CASE_VARIANT}_$build/$1" ]; then
-    echo "$case_dir/expected_${CASE_VARIANT}_$build/$1"
-  elif [ -n "${CASE_VARIANT:-}" ] && [ -e "$case_dir/expected_$CASE_VARIANT/$1" ]; then
-    echo "$case_dir/expected_$CASE_VARIANT/$1"
-  elif [ -e "$case_dir/expected_$build/$1" ]; then echo "$case_dir/expected_$build/$1"
-  elif [ -e "$case_dir/expected_$like/$1" ]; then echo "$case_dir/expected_$like/$1"
-  elif [ -e "$case_dir/expected/$1" ]; then echo "$case_dir/expected/$1"
+     [ -e "$night_dir/expected_${CASE_VARIANT}_$build/$1" ]; then
+    echo "$night_dir/expected_${CASE_VARIANT}_$build/$1"
+  elif [ -n "${CASE_VARIANT:-}" ] && [ -e "$night_dir/expected_$CASE_VARIANT/$1" ]; then
+    echo "$night_dir/expected_$CASE_VARIANT/$1"
+  elif [ -e "$night_dir/expected_$build/$1" ]; then echo "$night_dir/expected_$build/$1"
+  elif [ -e "$night_dir/expected_$like/$1" ]; then echo "$night_dir/expected_$like/$1"
+  elif [ -e "$night_dir/expected/$1" ]; then echo "$night_dir/expected/$1"
   fi
 }
 
@@ -96,21 +107,20 @@ case $build in
   dos) version=0.6g ;;
   *) version=0.7a ;;
 esac
-failed=0
 compare() {  # label, expected file (may be empty: must be empty), actual,
              # "as-is" for a file the run must leave as it was
   local want=$2
   [ -n "$want" ] || want=/dev/null
   local edit="s/@VERSION@/$version/g"
   if [ "$build" = unix ] && [ "${4:-}" != as-is ] &&
-     [[ $want != "$case_dir/expected_unix/"* ]] &&
-     [[ $want != "$case_dir/expected_"*"_unix/"* ]]; then
+     [[ $want != "$night_dir/expected_unix/"* ]] &&
+     [[ $want != "$night_dir/expected_"*"_unix/"* ]]; then
     edit="$edit; s/\r\$//"
   fi
   sed "$edit" "$want" > "$work.want"
   want=$work.want
   if ! cmp -s "$want" "$3"; then
-    echo "--- $1 differs (expected | actual):"
+    echo "--- ${night_label}$1 differs (expected | actual):"
     diff <(od -An -c "$want") <(od -An -c "$3") | head -40
     failed=1
   fi
@@ -121,14 +131,14 @@ compare stdout "$(expected stdout)" "$out"
 want_code=0
 [ -n "$(expected exit)" ] && want_code=$(cat "$(expected exit)")
 if [ "$code" != "$want_code" ]; then
-  echo "--- exit code $code, expected $want_code"
+  echo "--- ${night_label}exit code $code, expected $want_code"
   failed=1
 fi
 
 # Every expected file, with the build's own overriding the shared one.
 declare -A wanted=()
-for dir in "$case_dir/expected/files" "$case_dir/expected_$like/files" \
-           "$case_dir/expected_$build/files"; do
+for dir in "$night_dir/expected/files" "$night_dir/expected_$like/files" \
+           "$night_dir/expected_$build/files"; do
   [ -d "$dir" ] || continue
   while IFS= read -r -d '' f; do
     wanted["${f#"$dir"/}"]="$f"
@@ -145,10 +155,10 @@ fi
 for rel in "${!wanted[@]}"; do
   if [ -f "$work/$rel" ]; then
     mode=
-    cmp -s "$case_dir/input/$rel" "${wanted[$rel]}" 2>/dev/null && mode=as-is
+    cmp -s "$night_dir/input/$rel" "${wanted[$rel]}" 2>/dev/null && mode=as-is
     compare "file $rel" "${wanted[$rel]}" "$work/$rel" $mode
   else
-    echo "--- file $rel was not written"
+    echo "--- ${night_label}file $rel was not written"
     failed=1
   fi
 done
@@ -158,7 +168,7 @@ while IFS= read -r f; do
   rel=${f#./}
   if ! grep -qxF "$f" <<<"$before" && [ -z "${wanted[$rel]+x}" ] &&
      [ -z "${verified[$rel]+x}" ]; then
-    echo "--- the run left a file it should not have: $rel"
+    echo "--- ${night_label}the run left a file it should not have: $rel"
     failed=1
   fi
 done <<<"$after"
@@ -166,13 +176,26 @@ done <<<"$after"
 for rel in "${!input_sums[@]}"; do
   [ -z "${wanted[$rel]+x}" ] && [ -z "${verified[$rel]+x}" ] || continue
   if [ ! -f "$work/$rel" ]; then
-    echo "--- the run removed the input file $rel"
+    echo "--- ${night_label}the run removed the input file $rel"
     failed=1
   elif [ "$(cksum < "$work/$rel" 2>&1)" != "${input_sums[$rel]}" ]; then
-    echo "--- the run changed the input file $rel"
+    echo "--- ${night_label}the run changed the input file $rel"
     failed=1
   fi
 done
+
+}
+
+failed=0
+night_dir=$case_dir night_label=
+run_night
+if [ -d "$case_dir/nights" ]; then
+  while IFS= read -r night; do
+    night_dir=$case_dir/nights/$night night_label="night $night: "
+    [ -d "$night_dir/input" ] && cp -R "$night_dir/input/." "$work/"
+    run_night
+  done < <(ls "$case_dir/nights" | sort -n)
+fi
 
 if [ -f "$case_dir/verify.sh" ] &&
    ! (cd "$work" && EXE="$exe" BUILD="$build" bash "$case_dir/verify.sh"); then
