@@ -90,28 +90,32 @@ std::uint32_t FindLine(const TagIndex& index, const KeptNameTable& names,
   return kNoLine;
 }
 
-// The highest number that any line gives each group of `high` (which holds
-// 0 for each to start with). A name belongs to every group whose word it
-// begins with, digits alone behind it.
-void RaiseToHighestNumbers(const KeptNameTable& names,
-                           std::unordered_map<std::string_view, long>& high) {
+// What the lines give a group that areas are to be numbered in: its
+// highest number and, on the night the names file is made, every number a
+// line holds.
+struct GroupNumbers {
+  long highest = 0;
+  std::unordered_set<long> held;
+};
+
+// Fills `groups` (one entry for each group word to number in) from the
+// lines. A name belongs to every group whose word it begins with, digits
+// alone behind it.
+void GatherGroupNumbers(
+    const KeptNameTable& names,
+    std::unordered_map<std::string_view, GroupNumbers>& groups) {
   for (const NameLineRecord& record : names.lines) {
     const std::string_view name = NameLineAt(names.text, record.at).name;
     for (std::size_t word = name.size();; --word) {
-      if (auto found = high.find(name.substr(0, word)); found != high.end()) {
-        found->second =
-            std::max(found->second, NumberInGroup(name, found->first));
+      if (auto found = groups.find(name.substr(0, word));
+          found != groups.end()) {
+        const long number = NumberInGroup(name, found->first);
+        found->second.highest = std::max(found->second.highest, number);
+        if (names.madeTonight) found->second.held.insert(number);
       }
       if (word == 0 || name[word - 1] < '0' || name[word - 1] > '9') break;
     }
   }
-}
-
-// A name of at most kNameMax bytes in one word, its length in the low byte.
-std::uint64_t PackedName(std::string_view name) {
-  std::uint64_t packed = 0;
-  for (char c : name) packed = (packed << 8) | static_cast<unsigned char>(c);
-  return (packed << 8) | name.size();
 }
 
 // The name of number `number` in the group `word`, as the numbering writes
@@ -129,10 +133,16 @@ std::size_t WriteNumberedName(std::string_view word, long number,
   return name.copy(place, name.size());
 }
 
+// The number in the group `word` of the name that line `line` gives.
+long KeptNumber(const KeptNameTable& names, std::uint32_t line,
+                std::string_view word) {
+  return NumberInGroup(NameLineAt(names.text, names.lines[line].at).name,
+                       word);
+}
+
 }  // namespace
 
 void NameAreasKeeping(const std::vector<AreaRecord*>& areas,
-                      const std::vector<std::uint32_t>& numbers,
                       bool leadingZero, std::string_view lineEnd,
                       KeptNameTable& names, char* places) {
   const std::size_t threads = PhaseThreads(areas.size() * 64);
@@ -151,7 +161,7 @@ void NameAreasKeeping(const std::vector<AreaRecord*>& areas,
   // A second area of one tag (the area list names it twice) takes the
   // tag's next name of the group, so that no two areas take one line.
   std::vector<bool> taken(names.lines.size());
-  std::unordered_map<std::string_view, long> high;
+  std::unordered_map<std::string_view, GroupNumbers> groups;
   for (std::size_t i = 0; i < areas.size(); ++i) {
     const AreaRecord& area = *areas[i];
     if (kept[i] != kNoLine && taken[kept[i]]) {
@@ -161,39 +171,54 @@ void NameAreasKeeping(const std::vector<AreaRecord*>& areas,
     if (kept[i] != kNoLine) {
       taken[kept[i]] = true;
     } else if (!area.name.empty()) {
-      high.try_emplace(area.name, 0);
+      groups.try_emplace(area.name);
     }
   }
+  if (!groups.empty()) GatherGroupNumbers(names, groups);
 
-  if (!high.empty()) RaiseToHighestNumbers(names, high);
-  // The night the file is made, every name a line holds or the night gives.
-  std::unordered_set<std::uint64_t> held;
-  if (names.madeTonight) {
-    for (const NameLineRecord& line : names.lines) {
-      held.insert(PackedName(NameLineAt(names.text, line.at).name));
+  // The night the names file is made from the replaced file, which shows
+  // none of the areas it leaves out (by EXCLUDE, for want of a message
+  // base): such an area stood between the shown ones around it, and takes
+  // the first number between theirs that no line holds. For each area, the
+  // number of the next one of its group that keeps its name, or -1.
+  const bool madeTonight = names.madeTonight;
+  std::vector<long> nextKept;
+  if (madeTonight && !groups.empty()) {
+    nextKept.assign(areas.size(), -1);
+    for (std::size_t i = areas.size(); i-- > 1;) {
+      const std::string_view word = areas[i - 1]->name;
+      if (word != areas[i]->name) continue;
+      nextKept[i - 1] =
+          kept[i] != kNoLine ? KeptNumber(names, kept[i], word) : nextKept[i];
     }
   }
-  for (std::size_t i = 0; i < areas.size(); ++i) {
+  std::string_view group;
+  long previous = 0;  // of the last area of the group numbered or kept
+  for (std::size_t i = 0; i < areas.size() && !groups.empty(); ++i) {
     AreaRecord& area = *areas[i];
-    if (kept[i] != kNoLine || area.name.empty()) continue;
-    char* place = places + i * kNameMax;
-    long& highest = high[area.name];
-    std::size_t length = 0;
-    if (names.madeTonight) {
-      // The replaced file shows none of the areas it leaves out: the name
-      // the numbering gives such an area is the one an EXCLUDE of last
-      // night meant, unless another area holds it.
-      length = WriteNumberedName(area.name, numbers[i], leadingZero, place);
-      if (held.insert(PackedName({place, length})).second) {
-        highest = std::max<long>(highest, numbers[i]);
-      } else {
-        length = WriteNumberedName(area.name, ++highest, leadingZero, place);
-        held.insert(PackedName({place, length}));
-      }
-    } else {
-      length = WriteNumberedName(area.name, ++highest, leadingZero, place);
+    const std::string_view word = area.name;
+    if (word.empty()) continue;
+    if (word != group) previous = 0;
+    group = word;
+    if (kept[i] != kNoLine) {
+      if (madeTonight) previous = KeptNumber(names, kept[i], word);
+      continue;
     }
-    area.name = std::string_view(place, length);
+    GroupNumbers& numbers = groups[word];
+    long number = 0;
+    if (madeTonight) {
+      for (long n = previous + 1; n < nextKept[i] && number == 0; ++n) {
+        if (!numbers.held.contains(n)) number = n;
+      }
+    }
+    if (number == 0) number = ++numbers.highest;
+    if (madeTonight) {
+      numbers.held.insert(number);
+      previous = number;
+    }
+    char* place = places + i * kNameMax;
+    area.name = std::string_view(
+        place, WriteNumberedName(word, number, leadingZero, place));
     if (ReadsBack(area.name, area.tag)) {
       AppendLine(names.newLines, area.name, area.tag, lineEnd);
     }

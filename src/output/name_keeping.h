@@ -16,13 +16,13 @@
 // its line is added to the file. On the night the names file is made from
 // the file the run replaces, which shows none of the areas it leaves out
 // (by EXCLUDE, for want of a message base), such an area, like a new one,
-// takes the name the numbering gives it unless a line or an earlier area
-// of the night holds it: a board whose area list did not change keeps
-// every name, and an EXCLUDE by name the echo it ruled out. A group word of
-// four or five characters leaves no room for the numbers, and its names
-// are shared as the numbering shares them.
+// takes the first number above that of the area before it in its group
+// that no line holds, if one is left below that of the next area of the
+// group that keeps its name: the number it had, as far as the replaced
+// file tells, so that an EXCLUDE by name still rules out the echo it did.
+// A group word of four or five characters leaves no room for the numbers,
+// and its names are shared as the numbering shares them.
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,17 +36,15 @@
 namespace tarvelo {
 
 // Names the sorted `areas`, each still bearing its group word, from
-// `names`; `numbers` are the numbers the numbering gives them within their
-// groups. The name of area i goes to places + i * kNameMax, and the area
+// `names`: the name of area i goes to places + i * kNameMax, and the area
 // views it. An area without a group word keeps its empty name. The lines
 // of the names given anew are appended to `names.newLines`, each ending in
 // `lineEnd`; an area whose tag is empty (or could not be read back from a
 // line) is named all the same and gets no line. Looks the tags up on
 // worker threads for a large run.
-void NameAreasKeeping(const std::vector<AreaRecord*>& areas,
-                      const std::vector<std::uint32_t>& numbers,
-                      bool leadingZero, std::string_view lineEnd,
-                      KeptNameTable& names, char* places);
+void NameAreasKeeping(const std::vector<AreaRecord*>& areas, bool leadingZero,
+                      std::string_view lineEnd, KeptNameTable& names,
+                      char* places);
 
 // The lines of a names file, each ending in `lineEnd`, for the areas that
 // `visitReplaced` visits in the file the run replaces: each area with a tag

@@ -156,8 +156,7 @@ std::string NumberAreas(RunState& run, KeptNameTable* names) {
   char* const places = run.areaTexts.blocks.back().get();
   const bool leadingZero = run.settings.groupLetterMode;
   if (names) {
-    NameAreasKeeping(areas, numbers, leadingZero, ThisBuild().lineEnd, *names,
-                     places);
+    NameAreasKeeping(areas, leadingZero, ThisBuild().lineEnd, *names, places);
     return warning;
   }
   ForEachRange(areas.size(), threads, [&](std::size_t first, std::size_t end) {

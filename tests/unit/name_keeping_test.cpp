@@ -230,15 +230,29 @@ TEST(NumberAreasKeepingTest, WithoutGroupLettersNewNamesHaveNoLeadingZero) {
 }
 
 TEST(NumberAreasKeepingTest, TheNightTheFileIsMadeUnshownAreasKeepTheirNumber) {
-  // The replaced file shows A, C and D; B was left out by EXCLUDE F02, and
-  // keeps the name the numbering gives it. E, new, would be F05: D holds
-  // it, since an area between C and D has gone.
-  Night night = NumberKeeping(
-      {{"F", "A"}, {"F", "B"}, {"F", "C"}, {"F", "D"}, {"F", "E"}},
-      "F01 A\nF03 C\nF05 D\n", true, true);
+  // Last night's file showed A, B, C, D and E; X (F04) was left out by an
+  // EXCLUDE, Y (F07) for want of a base. B has gone since, and N is new.
+  // X and Y take the free numbers between the areas around them; N, with no
+  // number left before E, the next one; Z, after the last shown area, too.
+  Night night = NumberKeeping({{"F", "A"},
+                               {"F", "C"},
+                               {"F", "X"},
+                               {"F", "D"},
+                               {"F", "N"},
+                               {"F", "E"},
+                               {"F", "Y"},
+                               {"F", "G"},
+                               {"F", "Z"}},
+                              "F01 A\nF02 B\nF03 C\nF05 D\nF06 E\nF09 G\n",
+                              true, true);
   EXPECT_EQ(night.names,
-            (std::vector<std::string>{"F01", "F02", "F03", "F05", "F06"}));
-  EXPECT_EQ(night.newLines, "F02 B\nF06 E\n");
+            (std::vector<std::string>{"F01", "F03", "F04", "F05", "F10",
+                                      "F06", "F07", "F09", "F11"}));
+  EXPECT_EQ(night.newLines, "F04 X\nF10 N\nF07 Y\nF11 Z\n");
+  // On any later night an area without a line is new.
+  night = NumberKeeping({{"F", "A"}, {"F", "X"}, {"F", "C"}},
+                        "F01 A\nF03 C\n");
+  EXPECT_EQ(night.names, (std::vector<std::string>{"F01", "F04", "F03"}));
 }
 
 TEST(NumberAreasKeepingTest, LooksTagsUpOnThreadsAsOnOne) {
