@@ -136,15 +136,14 @@ std::size_t WriteNumberedName(std::string_view word, long number,
 // The number in the group `word` of the name that line `line` gives.
 long KeptNumber(const KeptNameTable& names, std::uint32_t line,
                 std::string_view word) {
-  return NumberInGroup(NameLineAt(names.text, names.lines[line].at).name,
-                       word);
+  return NumberInGroup(NameLineAt(names.text, names.lines[line].at).name, word);
 }
 
 }  // namespace
 
-void NameAreasKeeping(const std::vector<AreaRecord*>& areas,
-                      bool leadingZero, std::string_view lineEnd,
-                      KeptNameTable& names, char* places) {
+void NameAreasKeeping(const std::vector<AreaRecord*>& areas, bool leadingZero,
+                      std::string_view lineEnd, KeptNameTable& names,
+                      char* places) {
   const std::size_t threads = PhaseThreads(areas.size() * 64);
   const TagIndex index = IndexTags(names);
   auto passNone = [](std::uint32_t) { return false; };

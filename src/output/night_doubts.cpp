@@ -36,9 +36,9 @@ std::vector<DoubtRecord> WeighNightDoubts(const NightFacts& facts) {
       if (names->badLines > 1) {
         problem += " (" + Count(names->badLines) + " such lines)";
       }
-      doubts.push_back({DoubtKind::kNamesLineUnread,
-                        problem + LeftAsItWas(facts.path),
-                        "Warning: " + problem + "; it keeps no name"});
+      doubts.push_back(
+          {DoubtKind::kNamesLineUnread, problem + LeftAsItWas(facts.path),
+           "Warning: " + problem + "; no area keeps a name by it"});
     }
   }
   const FileChange& change = facts.change;

@@ -234,24 +234,23 @@ TEST(NumberAreasKeepingTest, TheNightTheFileIsMadeUnshownAreasKeepTheirNumber) {
   // EXCLUDE, Y (F07) for want of a base. B has gone since, and N is new.
   // X and Y take the free numbers between the areas around them; N, with no
   // number left before E, the next one; Z, after the last shown area, too.
-  Night night = NumberKeeping({{"F", "A"},
-                               {"F", "C"},
-                               {"F", "X"},
-                               {"F", "D"},
-                               {"F", "N"},
-                               {"F", "E"},
-                               {"F", "Y"},
-                               {"F", "G"},
-                               {"F", "Z"}},
-                              "F01 A\nF02 B\nF03 C\nF05 D\nF06 E\nF09 G\n",
-                              true, true);
+  Night night =
+      NumberKeeping({{"F", "A"},
+                     {"F", "C"},
+                     {"F", "X"},
+                     {"F", "D"},
+                     {"F", "N"},
+                     {"F", "E"},
+                     {"F", "Y"},
+                     {"F", "G"},
+                     {"F", "Z"}},
+                    "F01 A\nF02 B\nF03 C\nF05 D\nF06 E\nF09 G\n", true, true);
   EXPECT_EQ(night.names,
-            (std::vector<std::string>{"F01", "F03", "F04", "F05", "F10",
-                                      "F06", "F07", "F09", "F11"}));
+            (std::vector<std::string>{"F01", "F03", "F04", "F05", "F10", "F06",
+                                      "F07", "F09", "F11"}));
   EXPECT_EQ(night.newLines, "F04 X\nF10 N\nF07 Y\nF11 Z\n");
   // On any later night an area without a line is new.
-  night = NumberKeeping({{"F", "A"}, {"F", "X"}, {"F", "C"}},
-                        "F01 A\nF03 C\n");
+  night = NumberKeeping({{"F", "A"}, {"F", "X"}, {"F", "C"}}, "F01 A\nF03 C\n");
   EXPECT_EQ(night.names, (std::vector<std::string>{"F01", "F04", "F03"}));
 }
 
