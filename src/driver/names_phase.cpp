@@ -36,12 +36,15 @@ std::string TakeReplacedFileNames(const RunState& run) {
 
 void ReadNamesPhase(const RunState& run, NamesReading& names) {
   std::optional<InputFile> file = OpenInputFileIfThere(run.settings.namesPath);
-  names.existed = file.has_value();
   if (file) {
     names.input = ReadWholeInput(*file);
     CloseInputFile(*file);
     names.table = ReadNamesFile(names.input.text, ThisBuild().lineEnd);
-  } else {
+  }
+  // A names file of no line at all is one made for an empty board, or one
+  // that lost its lines: the board's own names are the best there are.
+  const KeptNameTable& read = names.table;
+  if (!file || (read.lines.empty() && read.badLines == 0)) {
     names.taken = TakeReplacedFileNames(run);
     names.table = ReadNamesFile(names.taken, ThisBuild().lineEnd);
     names.table.madeTonight = true;

@@ -16,18 +16,17 @@
 namespace tarvelo {
 
 struct NamesReading {
-  bool existed = false;
-  WholeInput input;   // the names file, when it existed
+  WholeInput input;   // the names file, when there is one
   std::string taken;  // else the lines taken from the file the run replaces
   KeptNameTable table;
 };
 
 // Reads the names file at `run.settings.namesPath` into `names`, which is
 // to stay where it is while the table views its text. Where there is none
-// yet, its lines are taken from the file the run replaces (the control
-// file, or the fork's areas.toml), so that the board keeps the names it
-// has. A names file that cannot be read ends the run with its file error.
-// Nothing is written to the console.
+// yet, or it holds no line, its lines are taken from the file the run
+// replaces (the control file, or the fork's areas.toml), so that the board
+// keeps the names it has. A names file that cannot be read ends the run with
+// its file error. Nothing is written to the console.
 void ReadNamesPhase(const RunState& run, NamesReading& names);
 
 }  // namespace tarvelo

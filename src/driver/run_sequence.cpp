@@ -177,7 +177,7 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command,
       WeighNightDoubts({path, run.filesNotAsWritten, change, namesPath,
                         names ? &names->table : nullptr});
   const bool writesNames =
-      names && NamesFileChanges(names->table, names->existed);
+      names && NamesFileChanges(names->table);
   const bool refused =
       !doubts.empty() && build.refusesDoubtfulNights && !command.force;
   if (refused) {

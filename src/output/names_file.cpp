@@ -4,8 +4,8 @@
 
 namespace tarvelo {
 
-bool NamesFileChanges(const KeptNameTable& names, bool existed) {
-  return !existed || !names.endsAsWritten || !names.newLines.empty();
+bool NamesFileChanges(const KeptNameTable& names) {
+  return names.madeTonight || !names.endsAsWritten || !names.newLines.empty();
 }
 
 void WriteNamesFile(const KeptNameTable& names, std::string_view lineEnd,

@@ -13,9 +13,9 @@
 
 namespace tarvelo {
 
-// Whether the names file is to be written: `existed` is false on the night
-// it is made, and otherwise its bytes would change.
-bool NamesFileChanges(const KeptNameTable& names, bool existed);
+// Whether the names file is to be written: on the night it is made, and
+// otherwise when its bytes would change.
+bool NamesFileChanges(const KeptNameTable& names);
 
 // Hands the bytes of the new names file to `deliver`, in order and in
 // pieces; `lineEnd` is this build's line end.

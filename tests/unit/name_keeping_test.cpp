@@ -99,11 +99,12 @@ TEST(WriteNamesFileTest, WritesEveryLineAgainWithTheBuildsLineEnds) {
   WriteNamesFile(table, "\r\n",
                  [&](std::string_view bytes) { written.append(bytes); });
   EXPECT_EQ(written, "F01 A\r\nbad line here\r\nF02 B\r\nF03 C\r\n");
-  EXPECT_TRUE(NamesFileChanges(table, true));
+  EXPECT_TRUE(NamesFileChanges(table));
 
   KeptNameTable same = ReadNamesFile("F01 A\n", "\n");
-  EXPECT_FALSE(NamesFileChanges(same, true));
-  EXPECT_TRUE(NamesFileChanges(same, false));
+  EXPECT_FALSE(NamesFileChanges(same));
+  same.madeTonight = true;
+  EXPECT_TRUE(NamesFileChanges(same));
 }
 
 struct Area {
