@@ -176,8 +176,7 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command,
   const std::vector<DoubtRecord> doubts =
       WeighNightDoubts({path, run.filesNotAsWritten, change, namesPath,
                         names ? &names->table : nullptr});
-  const bool writesNames =
-      names && NamesFileChanges(names->table);
+  const bool writesNames = names && NamesFileChanges(names->table);
   const bool refused =
       !doubts.empty() && build.refusesDoubtfulNights && !command.force;
   if (refused) {
