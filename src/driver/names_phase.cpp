@@ -10,6 +10,11 @@
 namespace tarvelo {
 namespace {
 
+// Lets the system have back the pages of `input` that are read.
+PassedBytes ForgetPassed(const WholeInput& input) {
+  return [&input](std::size_t upTo) { ForgetReadBytes(input, 0, upTo); };
+}
+
 // The names of the file the run replaces, as lines of a names file.
 std::string TakeReplacedFileNames(const RunState& run) {
   const std::string& path = run.settings.controlFilePath;
@@ -28,7 +33,8 @@ std::string TakeReplacedFileNames(const RunState& run) {
   CloseInputFile(*file);
   return ReplacedFileNamesText(run, WrittenForm::kControlFile, lineEnd,
                                [&](const LastNightNameVisit& visit) {
-                                 VisitControlFileNames(previous.text, visit);
+                                 VisitControlFileNames(previous.text, visit,
+                                                       ForgetPassed(previous));
                                });
 }
 

@@ -1,5 +1,6 @@
 #include "output/name_keeping.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -10,25 +11,12 @@
 #include "model/bounded_text.h"
 #include "output/areas_toml_check.h"
 #include "output/control_file_check.h"
+#include "output/kept_name_index.h"
 #include "platform/parallel.h"
 #include "readers/last_night/names_file.h"
 
 namespace tarvelo {
 namespace {
-
-constexpr std::uint32_t kNoLine = 0xffffffff;
-
-// The number of `name` as a name of the group `word`: the value of the
-// digits behind the word, 0 for none; -1 when it is not one of its names.
-long NumberInGroup(std::string_view name, std::string_view word) {
-  if (!name.starts_with(word)) return -1;
-  long number = 0;
-  for (char c : name.substr(word.size())) {
-    if (c < '0' || c > '9') return -1;
-    number = number * 10 + (c - '0');
-  }
-  return number;
-}
 
 // Whether the line "<name> <tag>" reads back as this name and this tag.
 bool ReadsBack(std::string_view name, std::string_view tag) {
@@ -41,53 +29,6 @@ bool ReadsBack(std::string_view name, std::string_view tag) {
 void AppendLine(std::string& out, std::string_view name, std::string_view tag,
                 std::string_view lineEnd) {
   out.append(name).append(" ").append(tag).append(lineEnd);
-}
-
-// The lines of the names file by the TagHash of their tags, in one open
-// table; the lines of one hash stand along its probe in file order.
-struct TagSlot {
-  std::uint64_t hash;
-  std::uint32_t line;  // kNoLine: a free slot
-};
-
-struct TagIndex {
-  std::vector<TagSlot> slots;
-  std::size_t mask = 0;
-};
-
-TagIndex IndexTags(const KeptNameTable& names) {
-  TagIndex index;
-  std::size_t size = 16;
-  while (size < names.lines.size() * 2) size <<= 1;
-  index.slots.assign(size, TagSlot{0, kNoLine});
-  index.mask = size - 1;
-  for (std::size_t i = 0; i < names.lines.size(); ++i) {
-    const std::uint64_t hash = names.lines[i].tagHash;
-    std::size_t at = hash & index.mask;
-    while (index.slots[at].line != kNoLine) at = (at + 1) & index.mask;
-    index.slots[at] = {hash, static_cast<std::uint32_t>(i)};
-  }
-  return index;
-}
-
-// The first line, in file order, that gives `tag` a name of the group
-// `word` and that `passOver(line)` does not rule out; kNoLine for none.
-template <typename PassOver>
-std::uint32_t FindLine(const TagIndex& index, const KeptNameTable& names,
-                       std::string_view tag, std::uint64_t hash,
-                       std::string_view word, PassOver passOver) {
-  for (std::size_t at = hash & index.mask; index.slots[at].line != kNoLine;
-       at = (at + 1) & index.mask) {
-    const TagSlot& slot = index.slots[at];
-    if (slot.hash != hash || passOver(slot.line)) continue;
-    const NameLineWords line =
-        NameLineAt(names.text, names.lines[slot.line].at);
-    if (EqualIgnoringCase(line.tag, tag) &&
-        NumberInGroup(line.name, word) >= 0) {
-      return slot.line;
-    }
-  }
-  return kNoLine;
 }
 
 // What the lines give a group that areas are to be numbered in: its
@@ -145,17 +86,17 @@ void NameAreasKeeping(const std::vector<AreaRecord*>& areas, bool leadingZero,
                       std::string_view lineEnd, KeptNameTable& names,
                       char* places) {
   const std::size_t threads = PhaseThreads(areas.size() * 64);
-  const TagIndex index = IndexTags(names);
-  auto passNone = [](std::uint32_t) { return false; };
-  std::vector<std::uint32_t> kept(areas.size(), kNoLine);
-  ForEachRange(areas.size(), threads, [&](std::size_t first, std::size_t end) {
-    for (std::size_t i = first; i < end; ++i) {
-      const AreaRecord& area = *areas[i];
-      if (area.name.empty() || area.tag.empty()) continue;
-      kept[i] = FindLine(index, names, area.tag, TagHash(area.tag), area.name,
-                         passNone);
-    }
-  });
+  const KeptNameIndex index = IndexKeptNames(names);
+  // The name each area keeps goes to its place at once; the area goes on
+  // bearing its group word until every area is named.
+  std::vector<std::uint32_t> kept(areas.size(), kNoNameLine);
+  std::vector<std::uint8_t> keptSize(areas.size());
+  auto keep = [&](std::size_t i, const FoundName& found) {
+    kept[i] = found.line;
+    keptSize[i] = static_cast<std::uint8_t>(
+        found.name.copy(places + i * kNameMax, kNameMax));
+  };
+  FindKeptNames(areas, names, index, keep);
 
   // A second area of one tag (the area list names it twice) takes the
   // tag's next name of the group, so that no two areas take one line.
@@ -163,11 +104,11 @@ void NameAreasKeeping(const std::vector<AreaRecord*>& areas, bool leadingZero,
   std::unordered_map<std::string_view, GroupNumbers> groups;
   for (std::size_t i = 0; i < areas.size(); ++i) {
     const AreaRecord& area = *areas[i];
-    if (kept[i] != kNoLine && taken[kept[i]]) {
-      kept[i] = FindLine(index, names, area.tag, TagHash(area.tag), area.name,
-                         [&](std::uint32_t line) { return taken[line]; });
+    if (kept[i] != kNoNameLine && taken[kept[i]]) {
+      keep(i, FindKeptName(index, names, area.tag, TagHash(area.tag), area.name,
+                           &taken));
     }
-    if (kept[i] != kNoLine) {
+    if (kept[i] != kNoNameLine) {
       taken[kept[i]] = true;
     } else if (!area.name.empty()) {
       groups.try_emplace(area.name);
@@ -187,8 +128,9 @@ void NameAreasKeeping(const std::vector<AreaRecord*>& areas, bool leadingZero,
     for (std::size_t i = areas.size(); i-- > 1;) {
       const std::string_view word = areas[i - 1]->name;
       if (word != areas[i]->name) continue;
-      nextKept[i - 1] =
-          kept[i] != kNoLine ? KeptNumber(names, kept[i], word) : nextKept[i];
+      nextKept[i - 1] = kept[i] != kNoNameLine
+                            ? KeptNumber(names, kept[i], word)
+                            : nextKept[i];
     }
   }
   std::string_view group;
@@ -199,7 +141,7 @@ void NameAreasKeeping(const std::vector<AreaRecord*>& areas, bool leadingZero,
     if (word.empty()) continue;
     if (word != group) previous = 0;
     group = word;
-    if (kept[i] != kNoLine) {
+    if (kept[i] != kNoNameLine) {
       if (madeTonight) previous = KeptNumber(names, kept[i], word);
       continue;
     }
@@ -225,12 +167,8 @@ void NameAreasKeeping(const std::vector<AreaRecord*>& areas, bool leadingZero,
 
   ForEachRange(areas.size(), threads, [&](std::size_t first, std::size_t end) {
     for (std::size_t i = first; i < end; ++i) {
-      if (kept[i] == kNoLine) continue;
-      const std::string_view name =
-          NameLineAt(names.text, names.lines[kept[i]].at).name;
-      char* place = places + i * kNameMax;
-      name.copy(place, name.size());
-      areas[i]->name = std::string_view(place, name.size());
+      if (kept[i] == kNoNameLine) continue;
+      areas[i]->name = std::string_view(places + i * kNameMax, keptSize[i]);
     }
   });
 }

@@ -81,7 +81,10 @@ TEST(ReadNamesFileTest, ReadsEitherLineEndAndTellsWhatDoesNotRead) {
   };
   for (const Case& c : cases) {
     for (bool crLf : {false, true}) {
+      // Read in pieces on threads, as a large file is, it reads the same.
+      SetPhaseThreadsForTesting(crLf ? 1 : 0, crLf ? 3 : 0);
       KeptNameTable table = ReadNamesFile(c.text, crLf ? "\r\n" : "\n");
+      SetPhaseThreadsForTesting(0, 0);
       EXPECT_EQ(ReadLines(table), c.lines) << c.text;
       EXPECT_EQ(table.badLine, c.badLine) << c.text;
       EXPECT_EQ(table.badLines, c.badLines) << c.text;
@@ -306,9 +309,10 @@ TEST(ReplacedFileNamesTextTest, TakesTheBoardsNamesByTag) {
       "MsgDivisionBegin Lokal Normal . Lokal Net\r\n"
       "Msgarea L01\r\n        Tag       LOCAL.INFO\r\nEnd Msgarea\r\n"
       "MsgDivisionEnd\r\n"
-      "Msgarea 7\r\n        Tag       OUTSIDE\r\nEnd Msgarea\r\n";
+      "Msgarea 7\r\n        Tag       OUTSIDE\r\nEnd Msgarea\r\n"
+      "\x1aMsgarea F09\r\n        Tag       AFTER.CTRL.Z\r\n";
   // A name of more than five characters and an area without a tag give no
-  // line.
+  // line, and a Ctrl-Z ends the file.
   EXPECT_EQ(TakenLines(control, false, true),
             "F01 FIDO.GER\nF03 FIDO.TECH\nL01 LOCAL.INFO\n7 OUTSIDE\n");
 

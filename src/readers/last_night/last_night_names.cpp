@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/ascii_case.h"
+#include "model/byte_scan.h"
 #include "readers/last_night/toml_lines.h"
 #include "readers/last_night/toml_values.h"
 
@@ -19,24 +20,38 @@ std::string_view NextWord(const char*& at, const char* end) {
   return {start, static_cast<std::size_t>(at - start)};
 }
 
+// Tells `passed` of the bytes before `at` once another stretch of them is
+// read.
+void TellPassed(const PassedBytes& passed, std::string_view text,
+                const char* at, std::size_t& told) {
+  constexpr std::size_t kStretch = std::size_t{16} << 20;
+  const auto upTo = static_cast<std::size_t>(at - text.data());
+  if (passed && upTo - told >= kStretch) {
+    passed(upTo);
+    told = upTo;
+  }
+}
+
 }  // namespace
 
 void VisitControlFileNames(std::string_view text,
-                           const LastNightNameVisit& visit) {
-  text = text.substr(0, text.find('\x1a'));
+                           const LastNightNameVisit& visit,
+                           const PassedBytes& passed) {
   std::string_view division;
   std::string_view name;
   std::string_view tag;
   bool inArea = false;
+  std::size_t told = 0;
   auto finishArea = [&] {
     if (inArea) visit(division, name, tag);
     inArea = false;
   };
   const char* end = text.data() + text.size();
   for (const char* line = text.data(); line < end;) {
-    const char* lineEnd = static_cast<const char*>(
-        std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
-    if (!lineEnd) lineEnd = end;
+    // A Ctrl-Z ends the text; it is looked for with the line ends, so that
+    // the file is read once, from its start.
+    const char* lineEnd = FindEitherByte(line, end, '\n', '\x1a');
+    if (lineEnd < end && *lineEnd == '\x1a') end = lineEnd;
     const char* at = line;
     const std::string_view keyword = NextWord(at, lineEnd);
     if (EqualIgnoringCase(keyword, "Msgarea")) {
@@ -54,16 +69,18 @@ void VisitControlFileNames(std::string_view text,
       division = {};
     }
     line = lineEnd == end ? end : lineEnd + 1;
+    TellPassed(passed, text, line, told);
   }
   finishArea();
 }
 
-void VisitAreasTomlNames(std::string_view text,
-                         const LastNightNameVisit& visit) {
+void VisitAreasTomlNames(std::string_view text, const LastNightNameVisit& visit,
+                         const PassedBytes& passed) {
   bool inArea = false;
   std::string division;
   std::string name;
   std::string tag;
+  std::size_t told = 0;
   auto finishArea = [&] {
     if (inArea) visit(division, name, tag);
     inArea = false;
@@ -73,6 +90,7 @@ void VisitAreasTomlNames(std::string_view text,
     end = end == std::string_view::npos ? text.size() : end + 1;
     const TomlLine line = ClassifyTomlLine(text.substr(at, end - at));
     at = end;
+    TellPassed(passed, text, text.data() + at, told);
     if (line.kind == TomlLineKind::kHeader) {
       finishArea();
       inArea = line.arrayTable && line.name == "area";
