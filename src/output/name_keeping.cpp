@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "model/ascii_case.h"
 #include "model/bounded_text.h"
@@ -13,17 +12,19 @@
 #include "output/control_file_check.h"
 #include "output/kept_name_index.h"
 #include "platform/parallel.h"
-#include "readers/last_night/names_file.h"
 
 namespace tarvelo {
 namespace {
 
 // Whether the line "<name> <tag>" reads back as this name and this tag.
 bool ReadsBack(std::string_view name, std::string_view tag) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  return !name.empty() && name.size() <= kNameMax && !tag.empty() &&
-         name.find_first_of(kBlanks) == std::string_view::npos &&
-         tag.find_first_of(kBlanks) == std::string_view::npos;
+  auto oneWord = [](std::string_view word) {
+    for (char c : word) {
+      if (c == ' ' || c == '\t' || c == '\r' || c == '\n') return false;
+    }
+    return !word.empty();
+  };
+  return name.size() <= kNameMax && oneWord(name) && oneWord(tag);
 }
 
 void AppendLine(std::string& out, std::string_view name, std::string_view tag,
@@ -31,30 +32,70 @@ void AppendLine(std::string& out, std::string_view name, std::string_view tag,
   out.append(name).append(" ").append(tag).append(lineEnd);
 }
 
+// A group word, or the beginning of a name, of at most kNameMax bytes as
+// one number: the bytes, then the length.
+std::uint64_t WordKey(std::string_view word) {
+  std::uint64_t key = 0;
+  for (char c : word) key = (key << 8) | static_cast<unsigned char>(c);
+  return (key << 8) | word.size();
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The numbers a name of five characters can hold, 0 to 99999.
+constexpr std::size_t kNumbers = 100000;
+
 // What the lines give a group that areas are to be numbered in: its
 // highest number and, on the night the names file is made, every number a
 // line holds.
 struct GroupNumbers {
+  std::string_view word;
   long highest = 0;
-  std::unordered_set<long> held;
+  std::vector<bool> held;
+
+  bool Holds(long number) const {
+    return static_cast<std::size_t>(number) < held.size() && held[number];
+  }
+  void Hold(long number) {
+    if (static_cast<std::size_t>(number) < held.size()) held[number] = true;
+  }
 };
 
-// Fills `groups` (one entry for each group word to number in) from the
-// lines. A name belongs to every group whose word it begins with, digits
-// alone behind it.
-void GatherGroupNumbers(
-    const KeptNameTable& names,
-    std::unordered_map<std::string_view, GroupNumbers>& groups) {
+// The groups to number in, by WordKey.
+using GroupsToNumber = std::unordered_map<std::uint64_t, GroupNumbers>;
+
+// The name that the line at `at` gives: its first word.
+std::string_view NameOfLine(std::string_view text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size() &&
+         (text[end] == ' ' || text[end] == '\t' || text[end] == '\r')) {
+    ++end;
+  }
+  const std::size_t first = end;
+  while (end < text.size() && text[end] != ' ' && text[end] != '\t' &&
+         text[end] != '\r') {
+    ++end;
+  }
+  return text.substr(first, end - first);
+}
+
+// Fills `groups` from the lines. A name belongs to every group whose word
+// it begins with, digits alone behind it.
+void GatherGroupNumbers(const KeptNameTable& names, GroupsToNumber& groups) {
+  if (names.madeTonight) {
+    for (auto& [key, group] : groups) group.held.assign(kNumbers, false);
+  }
   for (const NameLineRecord& record : names.lines) {
-    const std::string_view name = NameLineAt(names.text, record.at).name;
+    const std::string_view name = NameOfLine(names.text, record.at);
     for (std::size_t word = name.size();; --word) {
-      if (auto found = groups.find(name.substr(0, word));
+      if (auto found = groups.find(WordKey(name.substr(0, word)));
           found != groups.end()) {
-        const long number = NumberInGroup(name, found->first);
-        found->second.highest = std::max(found->second.highest, number);
-        if (names.madeTonight) found->second.held.insert(number);
+        GroupNumbers& group = found->second;
+        const long number = NumberInGroup(name, group.word);
+        group.highest = std::max(group.highest, number);
+        group.Hold(number);
       }
-      if (word == 0 || name[word - 1] < '0' || name[word - 1] > '9') break;
+      if (word == 0 || !IsDigit(name[word - 1])) break;
     }
   }
 }
@@ -72,12 +113,6 @@ std::size_t WriteNumberedName(std::string_view word, long number,
       std::string_view(numbered, static_cast<std::size_t>(end - numbered)),
       kNameMax);
   return name.copy(place, name.size());
-}
-
-// The number in the group `word` of the name that line `line` gives.
-long KeptNumber(const KeptNameTable& names, std::uint32_t line,
-                std::string_view word) {
-  return NumberInGroup(NameLineAt(names.text, names.lines[line].at).name, word);
 }
 
 }  // namespace
@@ -101,7 +136,7 @@ void NameAreasKeeping(const std::vector<AreaRecord*>& areas, bool leadingZero,
   // A second area of one tag (the area list names it twice) takes the
   // tag's next name of the group, so that no two areas take one line.
   std::vector<bool> taken(names.lines.size());
-  std::unordered_map<std::string_view, GroupNumbers> groups;
+  GroupsToNumber groups;
   for (std::size_t i = 0; i < areas.size(); ++i) {
     const AreaRecord& area = *areas[i];
     if (kept[i] != kNoNameLine && taken[kept[i]]) {
@@ -111,7 +146,7 @@ void NameAreasKeeping(const std::vector<AreaRecord*>& areas, bool leadingZero,
     if (kept[i] != kNoNameLine) {
       taken[kept[i]] = true;
     } else if (!area.name.empty()) {
-      groups.try_emplace(area.name);
+      groups.try_emplace(WordKey(area.name)).first->second.word = area.name;
     }
   }
   if (!groups.empty()) GatherGroupNumbers(names, groups);
@@ -122,15 +157,17 @@ void NameAreasKeeping(const std::vector<AreaRecord*>& areas, bool leadingZero,
   // the first number between theirs that no line holds. For each area, the
   // number of the next one of its group that keeps its name, or -1.
   const bool madeTonight = names.madeTonight;
+  auto keptNumber = [&](std::size_t i, std::string_view word) {
+    return NumberInGroup({places + i * kNameMax, keptSize[i]}, word);
+  };
   std::vector<long> nextKept;
   if (madeTonight && !groups.empty()) {
     nextKept.assign(areas.size(), -1);
     for (std::size_t i = areas.size(); i-- > 1;) {
       const std::string_view word = areas[i - 1]->name;
       if (word != areas[i]->name) continue;
-      nextKept[i - 1] = kept[i] != kNoNameLine
-                            ? KeptNumber(names, kept[i], word)
-                            : nextKept[i];
+      nextKept[i - 1] =
+          kept[i] != kNoNameLine ? keptNumber(i, word) : nextKept[i];
     }
   }
   std::string_view group;
@@ -142,19 +179,19 @@ void NameAreasKeeping(const std::vector<AreaRecord*>& areas, bool leadingZero,
     if (word != group) previous = 0;
     group = word;
     if (kept[i] != kNoNameLine) {
-      if (madeTonight) previous = KeptNumber(names, kept[i], word);
+      if (madeTonight) previous = keptNumber(i, word);
       continue;
     }
-    GroupNumbers& numbers = groups[word];
+    GroupNumbers& numbers = groups.at(WordKey(word));
     long number = 0;
     if (madeTonight) {
       for (long n = previous + 1; n < nextKept[i] && number == 0; ++n) {
-        if (!numbers.held.contains(n)) number = n;
+        if (!numbers.Holds(n)) number = n;
       }
     }
     if (number == 0) number = ++numbers.highest;
     if (madeTonight) {
-      numbers.held.insert(number);
+      numbers.Hold(number);
       previous = number;
     }
     char* place = places + i * kNameMax;

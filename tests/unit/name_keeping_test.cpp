@@ -338,5 +338,33 @@ TEST(ReplacedFileNamesTextTest, TakesTheBoardsNamesByTag) {
   EXPECT_EQ(TakenLines(toml, true, false), "F1 FIDO.GER\nL01 LOCAL.INFO\n");
 }
 
+TEST(ReplacedFileNamesTextTest, ReadsAFileOfManyStretchesWhole) {
+  // More than the 16 MiB the file is read by at a time: areas whose lines
+  // stand on both sides of a stretch's end keep their names.
+  std::string control = "MsgDivisionBegin FidoNet Normal . FidoNet\n";
+  std::string lines;
+  for (int i = 0; control.size() < (std::size_t{33} << 20); ++i) {
+    const std::string name = "F" + std::to_string(i % 10000);
+    const std::string tag = "FIDO.AREA" + std::to_string(i);
+    control += "Msgarea " + name + "\n        Desc      " +
+               std::string(static_cast<std::size_t>(i % 97), 'x') +
+               "\n        Tag       " + tag + "\nEnd Msgarea\n";
+    lines += name + " " + tag + "\n";
+  }
+  std::size_t passed = 0;
+  RunState run;
+  AppendGroupRecord(run, "F").description = "FidoNet";
+  const std::string taken = ReplacedFileNamesText(
+      run, WrittenForm::kControlFile, "\n",
+      [&](const LastNightNameVisit& visit) {
+        VisitControlFileNames(control, visit, [&](std::size_t upTo) {
+          EXPECT_GT(upTo, passed);
+          passed = upTo;
+        });
+      });
+  EXPECT_EQ(taken, lines);
+  EXPECT_GT(passed, std::size_t{16} << 20);
+}
+
 }  // namespace
 }  // namespace tarvelo

@@ -1,5 +1,6 @@
 #include "readers/last_night/last_night_names.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -41,18 +42,18 @@ void VisitControlFileNames(std::string_view text,
   std::string_view name;
   std::string_view tag;
   bool inArea = false;
-  std::size_t told = 0;
   auto finishArea = [&] {
     if (inArea) visit(division, name, tag);
     inArea = false;
   };
-  const char* end = text.data() + text.size();
-  for (const char* line = text.data(); line < end;) {
-    // A Ctrl-Z ends the text; it is looked for with the line ends, so that
-    // the file is read once, from its start.
-    const char* lineEnd = FindEitherByte(line, end, '\n', '\x1a');
-    if (lineEnd < end && *lineEnd == '\x1a') end = lineEnd;
+  auto readLine = [&](const char* line, const char* lineEnd) {
     const char* at = line;
+    // Our own area lines stand behind eight blanks.
+    if (lineEnd - at > 8 && std::memcmp(at, "        ", 8) == 0) at += 8;
+    while (at < lineEnd && IsWordBlank(*at)) ++at;
+    // Most lines of a control file say nothing of the names.
+    const char first = static_cast<char>(at < lineEnd ? *at | 32 : 0);
+    if (first != 'm' && first != 't') return;
     const std::string_view keyword = NextWord(at, lineEnd);
     if (EqualIgnoringCase(keyword, "Msgarea")) {
       finishArea();
@@ -68,8 +69,27 @@ void VisitControlFileNames(std::string_view text,
       finishArea();
       division = {};
     }
-    line = lineEnd == end ? end : lineEnd + 1;
-    TellPassed(passed, text, line, told);
+  };
+  // A stretch at a time, so that the file is read once, from its start: a
+  // Ctrl-Z ends the text.
+  constexpr std::size_t kStretch = std::size_t{16} << 20;
+  std::size_t line = 0;
+  for (std::size_t from = 0; from < text.size();) {
+    std::size_t to = std::min(text.size(), from + kStretch);
+    const void* ctrlZ = std::memchr(text.data() + from, '\x1a', to - from);
+    if (ctrlZ)
+      to = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) -
+                                    text.data());
+    ForEachByte(text.data() + from, to - from, '\n', [&](std::size_t lf) {
+      readLine(text.data() + line, text.data() + from + lf);
+      line = from + lf + 1;
+    });
+    if (ctrlZ || to == text.size()) {
+      if (line < to) readLine(text.data() + line, text.data() + to);
+      break;
+    }
+    from = to;
+    if (passed) passed(line);
   }
   finishArea();
 }
