@@ -24,10 +24,15 @@
 #                      all others
 #   expected_VARIANT_BUILD/  the same, for what one build does differently
 #                      in that variant (before expected_VARIANT/)
+#   nights/N/          a later night over the same board, run after the one
+#                      before it (N in numeric order) in the same working
+#                      folder: its input/ files are put there first, and it
+#                      has args, stdin, limits and expected*/ of its own as
+#                      above (args falls back on the case's)
 # Whatever the run leaves behind that no files/ folder names fails the case
 # (a file, a link or a directory; a directory that holds a named file
 # excepted), and so does a file the run finds (from input/ or made by
-# setup.sh) that it changes or removes, unless a files/ folder or verified
+# setup.sh, or left by an earlier night) that it changes or removes, unless a files/ folder or verified
 # names it. A file named in files/ that is as the run found it is compared
 # byte for byte, line ends and all, in every build.
 set -u
@@ -50,10 +55,15 @@ if [ -f "$case_dir/setup.sh" ]; then
   [ $rc -eq 0 ] || { echo "setup failed: $rc"; exit 1; }
 fi
 
+# One night: the run in the working folder as $night_dir describes it, and
+# its comparisons (the body is left at the margin it had before nights).
+run_night() {
 args=()
-[ -f "$case_dir/args" ] && read -r -a args < "$case_dir/args"
+args_file=$night_dir/args
+[ -f "$args_file" ] || args_file=$case_dir/args
+[ -f "$args_file" ] && read -r -a args < "$args_file"
 stdin=/dev/null
-[ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
+[ -f "$night_dir/stdin" ] && stdin="$night_dir/stdin"
 
 before=$(cd "$work" && find . -mindepth 1 | LC_ALL=C sort)
 # The files as the run finds them: those of input/, as setup.sh left them,
@@ -76,7 +86,7 @@ trap 'skipped_by_limits=1' USR1
 (
   cd "$work" || exit 99
   trap '[ $? -eq 77 ] && kill -USR1 $$' EXIT
-  [ -f "$case_dir/limits" ] && . "$case_dir/limits"
+  [ -f "$night_dir/limits" ] && . "$night_dir/limits"
   trap - EXIT
   exec "${runner[@]}" "$exe" "${args[@]}"
 ) < "$stdin" > "$out" 2> "$err"
@@ -88,13 +98,14 @@ fi
 
 # For a developer who reads a case's new output against its expected files:
 # TARVELO_CASE_ACTUAL=DIR keeps what the run gave in DIR (stderr, stdout,
-# exit, and the working folder in files/).
+# exit, and the working folder in files/; a later night's in nights/N/).
 if [ -n "${TARVELO_CASE_ACTUAL:-}" ]; then
-  mkdir -p "$TARVELO_CASE_ACTUAL/files"
-  cp "$err" "$TARVELO_CASE_ACTUAL/stderr"
-  cp "$out" "$TARVELO_CASE_ACTUAL/stdout"
-  echo "$code" > "$TARVELO_CASE_ACTUAL/exit"
-  cp -R "$work/." "$TARVELO_CASE_ACTUAL/files/" 2>/dev/null
+  actual=$TARVELO_CASE_ACTUAL${night:+/nights/$night}
+  mkdir -p "$actual/files"
+  cp "$err" "$actual/stderr"
+  cp "$out" "$actual/stdout"
+  echo "$code" > "$actual/exit"
+  cp -R "$work/." "$actual/files/" 2>/dev/null
 fi
 
 # The Unix build does what the OS/2 build does, with LF alone where the
@@ -107,13 +118,13 @@ like=$build
 # is one.
 expected() {
   if [ -n "${CASE_VARIANT:-}" ] &&
-     [ -e "$case_dir/expected_${CASE_VARIANT}_$build/$1" ]; then
-    echo "$case_dir/expected_${CASE_VARIANT}_$build/$1"
-  elif [ -n "${CASE_VARIANT:-}" ] && [ -e "$case_dir/expected_$CASE_VARIANT/$1" ]; then
-    echo "$case_dir/expected_$CASE_VARIANT/$1"
-  elif [ -e "$case_dir/expected_$build/$1" ]; then echo "$case_dir/expected_$build/$1"
-  elif [ -e "$case_dir/expected_$like/$1" ]; then echo "$case_dir/expected_$like/$1"
-  elif [ -e "$case_dir/expected/$1" ]; then echo "$case_dir/expected/$1"
+     [ -e "$night_dir/expected_${CASE_VARIANT}_$build/$1" ]; then
+    echo "$night_dir/expected_${CASE_VARIANT}_$build/$1"
+  elif [ -n "${CASE_VARIANT:-}" ] && [ -e "$night_dir/expected_$CASE_VARIANT/$1" ]; then
+    echo "$night_dir/expected_$CASE_VARIANT/$1"
+  elif [ -e "$night_dir/expected_$build/$1" ]; then echo "$night_dir/expected_$build/$1"
+  elif [ -e "$night_dir/expected_$like/$1" ]; then echo "$night_dir/expected_$like/$1"
+  elif [ -e "$night_dir/expected/$1" ]; then echo "$night_dir/expected/$1"
   fi
 }
 
@@ -124,21 +135,20 @@ case $build in
   *) version=0.7a ;;
 esac
 folder=$(cd "$work" && pwd -P)
-failed=0
 compare() {  # label, expected file (may be empty: must be empty), actual,
              # "as-is" for a file the run must leave as it was
   local want=$2
   [ -n "$want" ] || want=/dev/null
   local edit="s/@VERSION@/$version/g; s|@FOLDER@|$folder|g"
   if [ "$build" = unix ] && [ "${4:-}" != as-is ] &&
-     [[ $want != "$case_dir/expected_unix/"* ]] &&
-     [[ $want != "$case_dir/expected_"*"_unix/"* ]]; then
+     [[ $want != "$night_dir/expected_unix/"* ]] &&
+     [[ $want != "$night_dir/expected_"*"_unix/"* ]]; then
     edit="$edit; s/\r\$//"
   fi
   sed "$edit" "$want" > "$work.want"
   want=$work.want
   if ! cmp -s "$want" "$3"; then
-    echo "--- $1 differs (expected | actual):"
+    echo "--- ${night_label}$1 differs (expected | actual):"
     diff <(od -An -c "$want") <(od -An -c "$3") | head -40
     failed=1
   fi
@@ -149,18 +159,18 @@ compare stdout "$(expected stdout)" "$out"
 want_code=0
 [ -n "$(expected exit)" ] && want_code=$(cat "$(expected exit)")
 if [ "$code" != "$want_code" ]; then
-  echo "--- exit code $code, expected $want_code"
+  echo "--- ${night_label}exit code $code, expected $want_code"
   failed=1
 fi
 
 # Every expected file, with the build's own overriding the shared one, and
 # the variant's overriding both, as expected() chooses.
 declare -A wanted=()
-dirs=("$case_dir/expected/files" "$case_dir/expected_$like/files"
-      "$case_dir/expected_$build/files")
+dirs=("$night_dir/expected/files" "$night_dir/expected_$like/files"
+      "$night_dir/expected_$build/files")
 [ -n "${CASE_VARIANT:-}" ] &&
-  dirs+=("$case_dir/expected_$CASE_VARIANT/files"
-         "$case_dir/expected_${CASE_VARIANT}_$build/files")
+  dirs+=("$night_dir/expected_$CASE_VARIANT/files"
+         "$night_dir/expected_${CASE_VARIANT}_$build/files")
 for dir in "${dirs[@]}"; do
   [ -d "$dir" ] || continue
   while IFS= read -r -d '' f; do
@@ -182,7 +192,7 @@ for rel in "${!wanted[@]}"; do
       [ "$(cksum < "${wanted[$rel]}")" = "${input_sums[$rel]}" ] && mode=as-is
     compare "file $rel" "${wanted[$rel]}" "$work/$rel" $mode
   else
-    echo "--- file $rel was not written"
+    echo "--- ${night_label}file $rel was not written"
     failed=1
   fi
 done
@@ -202,7 +212,7 @@ done <<<"$before"
 while IFS= read -r -d '' f; do
   rel=${f#./}
   if [ -z "${found[$f]+x}" ] && [ -z "${allowed[$rel]+x}" ]; then
-    echo "--- the run left what it should not have: $rel"
+    echo "--- ${night_label}the run left what it should not have: $rel"
     failed=1
   fi
 done < <(cd "$work" && find . -mindepth 1 -print0)
@@ -210,13 +220,26 @@ done < <(cd "$work" && find . -mindepth 1 -print0)
 for rel in "${!input_sums[@]}"; do
   [ -z "${wanted[$rel]+x}" ] && [ -z "${verified[$rel]+x}" ] || continue
   if [ ! -f "$work/$rel" ]; then
-    echo "--- the run removed the input file $rel"
+    echo "--- ${night_label}the run removed the input file $rel"
     failed=1
   elif [ "$(cksum < "$work/$rel" 2>&1)" != "${input_sums[$rel]}" ]; then
-    echo "--- the run changed the input file $rel"
+    echo "--- ${night_label}the run changed the input file $rel"
     failed=1
   fi
 done
+
+}
+
+failed=0
+night_dir=$case_dir night_label= night=
+run_night
+if [ -d "$case_dir/nights" ]; then
+  while IFS= read -r night; do
+    night_dir=$case_dir/nights/$night night_label="night $night: "
+    [ -d "$night_dir/input" ] && cp -R "$night_dir/input/." "$work/"
+    run_night
+  done < <(ls "$case_dir/nights" | sort -n)
+fi
 
 if [ -f "$case_dir/verify.sh" ] &&
    ! (cd "$work" && EXE="$exe" BUILD="$build" bash "$case_dir/verify.sh"); then

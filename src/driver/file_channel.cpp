@@ -60,25 +60,41 @@ InputFile OpenInputFile(const std::string& path) {
   return file;
 }
 
-OutputFile CreateOutputFile(const std::string& path) {
+std::optional<InputFile> OpenInputFileIfThere(const std::string& path) {
+  CheckPathName(path);
+  InputFile file;
+  int code = OpenFileForReading(path, file);
+  if (code == kFileNotFound) return std::nullopt;
+  if (code != 0) throw FailedOpen(path, code);
+  return file;
+}
+
+OutputFile CreateOutputFile(const std::string& path, OutputRole role) {
   CheckPathName(path);
   OutputFile file;
-  if (int code = CreateFileForWriting(path, file)) {
+  if (int code = CreateFileForWriting(path, file, role)) {
     throw FailedOpen(path, code);
   }
   WriteNotes(file);
   return file;
 }
 
-void TryOutputFile(const std::string& path) {
+void TryOutputFile(const std::string& path, OutputRole role) {
   CheckPathName(path);
   std::vector<std::string> notes;
-  if (int code = TryFileForWriting(path, notes)) throw FailedOpen(path, code);
+  if (int code = TryFileForWriting(path, notes, role)) {
+    throw FailedOpen(path, code);
+  }
   for (const std::string& note : notes) WriteConsoleLine("Warning: " + note);
 }
 
 void CloseOutputFile(OutputFile& file) {
   CloseFileForWriting(file);
+  WriteNotes(file);
+}
+
+void SyncOutputFile(OutputFile& file) {
+  SyncFileForWriting(file);
   WriteNotes(file);
 }
 

@@ -18,19 +18,31 @@ namespace tarvelo {
 // as "Path not found": the shorter name would be another file.
 InputFile OpenInputFile(const std::string& path);
 
-// Creates the control file or empties it; an empty path is standard output.
-// Fails like OpenInputFile. What the sysop should know of the file (that
-// it is written in place) follows as "Warning: " lines.
-OutputFile CreateOutputFile(const std::string& path);
+// The same, or nothing where the file is not there ("File not found": its
+// directory is).
+std::optional<InputFile> OpenInputFileIfThere(const std::string& path);
+
+// Creates the control file (or the names file, by `role`) or empties it; an
+// empty path is standard output. Fails like OpenInputFile. What the sysop
+// should know of the file (that it is written in place) follows as
+// "Warning: " lines.
+OutputFile CreateOutputFile(const std::string& path,
+                            OutputRole role = OutputRole::kBoardFile);
 
 // What --check does in place of CreateOutputFile: tries what the creation
 // would try first, leaves nothing behind, and fails and warns as the
 // creation would.
-void TryOutputFile(const std::string& path);
+void TryOutputFile(const std::string& path,
+                   OutputRole role = OutputRole::kBoardFile);
 
 // Closes the control file and puts it in place, then writes the "Warning: "
 // lines of what the replace could not keep or make durable.
 void CloseOutputFile(OutputFile& file);
+
+// Gives the file its mode, owner and group and puts it on the disk ahead of
+// its close (SyncFileForWriting), with the "Warning: " lines of what could
+// not be kept.
+void SyncOutputFile(OutputFile& file);
 
 // The bytes of the regular file at `path`, or nothing when there is none (or
 // the path names a device, a pipe or a descriptor the run holds). A file

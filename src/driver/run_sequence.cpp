@@ -9,11 +9,13 @@
 #include "driver/error_report.h"
 #include "driver/fidoconfig_phase.h"
 #include "driver/file_channel.h"
+#include "driver/names_phase.h"
 #include "driver/run_log.h"
 #include "model/run_error.h"
 #include "model/run_state.h"
 #include "output/areas_toml.h"
 #include "output/file_change.h"
+#include "output/names_file.h"
 #include "output/night_doubts.h"
 #include "output/ordering.h"
 #include "output/written_check.h"
@@ -94,9 +96,22 @@ bool WritesDirectly(const OutputFile& file) {
   return file.givenDescriptor || (file.temporary.empty() && !file.inPlace);
 }
 
+// Writes the names file's bytes to a new temporary beside it, which
+// CloseOutputFile puts in place.
+OutputFile CreateNamesFile(const std::string& path,
+                           const KeptNameTable& names) {
+  return OnFile(path, RunError::Stream::kOutput, [&] {
+    OutputFile file = CreateOutputFile(path, OutputRole::kNamesFile);
+    WriteNamesFile(names, ThisBuild().lineEnd, [&file](std::string_view bytes) {
+      WriteToFile(file, bytes.data(), bytes.size());
+    });
+    return file;
+  });
+}
+
 // WriteOutputPhase once its progress line is written.
 int WriteOutputFile(const RunState& run, const CommandLine& command,
-                    std::string_view configName) {
+                    std::string_view configName, const NamesReading* names) {
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
   const BuildProfile& build = ThisBuild();
   const std::string& path = run.settings.controlFilePath;
@@ -166,8 +181,11 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
     CloseInputFile(*replaced.file);
     replaced.file.reset();
   }
+  const std::string& namesPath = run.settings.namesPath;
   const std::vector<DoubtRecord> doubts =
-      WeighNightDoubts({path, run.filesNotAsWritten, change});
+      WeighNightDoubts({path, run.filesNotAsWritten, change, namesPath,
+                        names ? &names->table : nullptr});
+  const bool writesNames = names && NamesFileChanges(names->table);
   const bool refused =
       !doubts.empty() && build.refusesDoubtfulNights && !command.force;
   if (refused) {
@@ -177,12 +195,19 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
   }
 
   std::optional<OutputFile> file;
+  std::optional<OutputFile> namesFile;
   if (checkOnly) {
     // What the run would try first, unless it would refuse the file.
     if (!refused) TryOutputFile(path);
+    if (!refused && writesNames) {
+      TryOutputFile(namesPath, OutputRole::kNamesFile);
+    }
   } else {
     file = CreateOutputFile(path);
     NoteWrittenFileBegun(WritesDirectly(*file));
+    // Made before the long rendering, so that a names file that cannot be
+    // written ends the run early.
+    if (writesNames) namesFile = CreateNamesFile(namesPath, names->table);
   }
   if (!refused) WriteSkippedLines(written, configName);
   const WrittenForm form =
@@ -202,6 +227,13 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
   if (std::optional<std::string> changed =
           FindChangedInput(file ? file->fd : -1)) {
     throw ChangedWhileReadError(*changed);
+  }
+  if (namesFile) {
+    // The control file on the disk first, so that once the names file is
+    // replaced only the control file's rename is left.
+    SyncOutputFile(*file);
+    OnFile(namesPath, RunError::Stream::kOutput,
+           [&] { CloseOutputFile(*namesFile); });
   }
   if (file) {
     CloseOutputFile(*file);
@@ -228,14 +260,16 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
 
 // Writes the control file, or the fork's areas.toml when the path asks for
 // it, and checks what it wrote; with `checkOnly`, decides and checks without
-// writing. Returns the exit code. A failure meanwhile that names no file
-// of its own is the written file's.
+// writing. With `names` (KEEPNAMES), the names file is replaced too, right
+// before the control file is. Returns the exit code. A failure meanwhile
+// that names no file of its own is the written file's.
 int WriteOutputPhase(const RunState& run, const CommandLine& command,
-                     std::string_view configName) {
+                     std::string_view configName, const NamesReading* names) {
   const std::string& path = run.settings.controlFilePath;
   WriteWritingLine(path);
-  return OnFile(path, RunError::Stream::kOutput,
-                [&] { return WriteOutputFile(run, command, configName); });
+  return OnFile(path, RunError::Stream::kOutput, [&] {
+    return WriteOutputFile(run, command, configName, names);
+  });
 }
 
 // The Unix build's warning of an input that gives no area at all: an area
@@ -320,8 +354,13 @@ int RunConverter(const std::vector<std::string>& arguments) {
   }
 
   SortAreas(run);
+  std::optional<NamesReading> names;
+  if (!run.settings.namesPath.empty()) {
+    ReadNamesPhase(run, names.emplace());
+  }
   std::string numberingWarning;
-  if (std::optional<GroupCountMismatch> mismatch = NumberAreas(run)) {
+  if (std::optional<GroupCountMismatch> mismatch =
+          NumberAreas(run, names ? &names->table : nullptr)) {
     // An input without areas is told as such, which says more.
     if (!(ThisBuild().speaksUnix && run.areaTable.empty())) {
       numberingWarning = GroupCountWarning(*mismatch, fromFidoConfig);
@@ -330,7 +369,8 @@ int RunConverter(const std::vector<std::string>& arguments) {
   if (!numberingWarning.empty()) WriteConsoleLine(numberingWarning);
 
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
-  const int code = WriteOutputPhase(run, command, *configPath);
+  const int code =
+      WriteOutputPhase(run, command, *configPath, names ? &*names : nullptr);
   // The numbering's, the configuration's and the input files' warnings are
   // warnings as much as the check's own.
   if (checkOnly && code == 0 &&

@@ -18,6 +18,9 @@ enum class FailurePoint : std::uint32_t {
   kWriteControlFile = 0x00020100,
   kCloseControlFile = 0x00020200,
   kReplaceControlFile = 0x00020300,
+  kWriteNamesFile = 0x00040100,
+  kCloseNamesFile = 0x00040200,
+  kReplaceNamesFile = 0x00040300,
   kMemory = 0x00030100,
   kCounterOverflow = 0x00030200,
 };

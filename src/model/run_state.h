@@ -95,6 +95,9 @@ struct RunSettings {
   // A Husky board's fidoconfig, read in place of both paths above.
   std::string fidoConfigPath;
   std::string controlFilePath;
+  // The names file (KEEPNAMES): empty, and the areas are numbered anew
+  // every night.
+  std::string namesPath;
   std::string mainAddress;
   bool groupLetterMode = true;
   // The description of an area whose line gives none: DEFAULTDESC, else

@@ -21,6 +21,26 @@ std::vector<DoubtRecord> WeighNightDoubts(const NightFacts& facts) {
                           LeftAsItWas(facts.path),
                       ""});
   }
+  if (const KeptNameTable* names = facts.names) {
+    const std::string file(facts.namesPath);
+    if (names->cut) {
+      const std::string problem =
+          file + ": the last line has no line end (the file may be cut short)";
+      doubts.push_back({DoubtKind::kNamesFileCut,
+                        problem + LeftAsItWas(facts.path),
+                        "Warning: " + problem});
+    }
+    if (names->badLine != 0) {
+      std::string problem =
+          file + " line " + Count(names->badLine) + ": not \"<name> <tag>\"";
+      if (names->badLines > 1) {
+        problem += " (" + Count(names->badLines) + " such lines)";
+      }
+      doubts.push_back(
+          {DoubtKind::kNamesLineUnread, problem + LeftAsItWas(facts.path),
+           "Warning: " + problem + "; no area keeps a name by it"});
+    }
+  }
   const FileChange& change = facts.change;
   if (EmptiesReplacedFile(change)) {
     doubts.push_back({DoubtKind::kEmptied,

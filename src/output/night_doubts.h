@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/kept_names.h"
 #include "output/file_change.h"
 
 namespace tarvelo {
@@ -22,6 +23,13 @@ enum class DoubtKind : std::uint8_t {
   // A configuration's own text does not read as the sysop wrote it; its
   // warnings, told as it was read, say where.
   kNotAsWritten,
+  // The names file's last line has no line end: the file may have been cut
+  // short, and the names of the lines lost with its end would be given to
+  // other echoes.
+  kNamesFileCut,
+  // A line of the names file is not a name and a tag: whatever name it was
+  // to keep is not kept.
+  kNamesLineUnread,
   // The new file would hold fewer than half the areas of the one it replaces.
   kEmptied,
 };
@@ -44,6 +52,10 @@ struct NightFacts {
   // the console names them, in the order they were read.
   const std::vector<std::string>& filesNotAsWritten;
   const FileChange& change;
+  // The names file (KEEPNAMES) as the console names it, and what was read
+  // of it; none without the keyword.
+  std::string_view namesPath = {};
+  const KeptNameTable* names = nullptr;
 };
 
 // The doubts of `facts`, in the order in which they are told: what was read

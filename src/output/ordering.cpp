@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/bounded_text.h"
+#include "output/name_keeping.h"
+#include "platform/build_profile.h"
 #include "platform/parallel.h"
 
 namespace tarvelo {
@@ -115,7 +117,8 @@ void SortAreas(RunState& run) {
                  [](const AreaRecord& area) { return area.name; });
 }
 
-std::optional<GroupCountMismatch> NumberAreas(RunState& run) {
+std::optional<GroupCountMismatch> NumberAreas(RunState& run,
+                                              KeptNameTable* names) {
   const std::vector<AreaRecord*>& areas = run.areaTable;
   const std::size_t threads = PhaseThreads(areas.size() * 64);
 
@@ -154,8 +157,12 @@ std::optional<GroupCountMismatch> NumberAreas(RunState& run) {
   // Every numbered name has its own place of kNameMax bytes in one block.
   run.areaTexts.blocks.push_back(
       std::make_unique_for_overwrite<char[]>(areas.size() * kNameMax + 1));
-  char* const names = run.areaTexts.blocks.back().get();
+  char* const places = run.areaTexts.blocks.back().get();
   const bool leadingZero = run.settings.groupLetterMode;
+  if (names) {
+    NameAreasKeeping(areas, leadingZero, ThisBuild().lineEnd, *names, places);
+    return mismatch;
+  }
   ForEachRange(areas.size(), threads, [&](std::size_t first, std::size_t end) {
     for (std::size_t i = first; i < end; ++i) {
       if (keys[i] == noGroup) continue;
@@ -170,7 +177,7 @@ std::optional<GroupCountMismatch> NumberAreas(RunState& run) {
           std::string_view(numbered,
                            static_cast<std::size_t>(digitsEnd - numbered)),
           kNameMax);
-      char* place = names + i * kNameMax;
+      char* place = places + i * kNameMax;
       name.copy(place, name.size());
       areas[i]->name = std::string_view(place, name.size());
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/kept_names.h"
 #include "model/run_state.h"
 
 namespace tarvelo {
@@ -30,9 +31,14 @@ struct GroupCountMismatch {
 // zero below 10 while groupLetterMode is on), cut to 5 characters. An area
 // with an empty name belongs to no group: it is not counted and keeps its
 // empty name.
+// With `names` (KEEPNAMES), the areas keep the names the names file gives
+// them and the others are given the next numbers of their groups
+// (name_keeping.h); the lines of the names given anew are added to
+// `names->newLines`.
 // Returns both sides when the count differs from groupCount, for the
 // console's warning; nothing when they agree.
-std::optional<GroupCountMismatch> NumberAreas(RunState& run);
+std::optional<GroupCountMismatch> NumberAreas(RunState& run,
+                                              KeptNameTable* names = nullptr);
 
 }  // namespace tarvelo
 

@@ -95,7 +95,7 @@ void WriteTemporaryInPlace(OutputFile& file, int temporaryFd) {
   FinishInPlace(to);
   sigset_t held = HoldInterrupts();
   ::unlink(file.temporary.c_str());
-  ForgetPendingTemporary();
+  ForgetPendingTemporary(PendingSlot::kBoardFile);
   ReleaseInterrupts(held);
   file.temporary.clear();
   file.notes.push_back(file.target +

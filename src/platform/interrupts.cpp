@@ -5,8 +5,11 @@
 // - The interrupts, sent to the process from outside: Ctrl-C (the DOS
 //   build's Ctrl-Break), kill, a hang-up, the CPU-time limit (SIGXCPU),
 //   timers, the user and real-time signals. Each undoes what is pending of
-//   the control file and then ends the process by the same signal, as its
-//   default action would (Ctrl-Break ends the DOS build with 255).
+//   the control file (and of the names file beside it) and then ends the
+//   process by the same signal, as its default action would (Ctrl-Break
+//   ends the DOS build with 255). A names file already renamed into place
+//   stays: it only reserves the names of areas the old control file does
+//   not show yet.
 // - The faults of the code (SIGSEGV, SIGILL, SIGFPE, SIGABRT, SIGTRAP,
 //   SIGSYS): undo the same, then take the course they had before (a core
 //   dump, a sanitizer's report).
@@ -19,7 +22,7 @@
 //   undone).
 // A signal that is ignored when the run starts (nohup, a background job of
 // a script) stays ignored. SIGKILL cannot be caught: it leaves the
-// temporary file beside the untouched old one, or a file written in place
+// temporary files beside the untouched old ones, or a file written in place
 // with the new bytes over its start as far as they had come.
 //
 // Which threads take them. The interrupts reach the run's own thread (the

@@ -48,6 +48,29 @@ std::string TemporaryNameFor(const std::string& target) {
   return directory + "." + name + ".XXXXXX";
 }
 
+PendingSlot SlotOf(const OutputFile& file) {
+  return file.role == OutputRole::kNamesFile ? PendingSlot::kNamesFile
+                                             : PendingSlot::kBoardFile;
+}
+
+// Where a failure of the file is told: the control file's places, or the
+// names file's.
+FailurePoint WritePoint(const OutputFile& file) {
+  return file.role == OutputRole::kNamesFile ? FailurePoint::kWriteNamesFile
+                                             : FailurePoint::kWriteControlFile;
+}
+
+FailurePoint ClosePoint(const OutputFile& file) {
+  return file.role == OutputRole::kNamesFile ? FailurePoint::kCloseNamesFile
+                                             : FailurePoint::kCloseControlFile;
+}
+
+FailurePoint ReplacePoint(const OutputFile& file) {
+  return file.role == OutputRole::kNamesFile
+             ? FailurePoint::kReplaceNamesFile
+             : FailurePoint::kReplaceControlFile;
+}
+
 // How a file is to be written, once its path is followed.
 enum class Way { kDescriptor, kDirectly, kReplaced };
 
@@ -140,10 +163,10 @@ int OpenTemporary(OutputFile& file, bool trial) {
   sigset_t held = HoldInterrupts();
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   int err = errno;
-  if (fd >= 0) RememberPendingTemporary(temporary);
+  if (fd >= 0) RememberPendingTemporary(SlotOf(file), temporary);
   if (fd >= 0 && trial) {
     ::unlink(temporary.c_str());
-    ForgetPendingTemporary();
+    ForgetPendingTemporary(SlotOf(file));
     ::close(fd);
   }
   ReleaseInterrupts(held);
@@ -155,10 +178,11 @@ int OpenTemporary(OutputFile& file, bool trial) {
     return 0;
   }
   if (err == ENOSPC || err == EDQUOT) {
-    throw RuntimeError(kDiskWriteError, FailurePoint::kWriteControlFile, err);
+    throw RuntimeError(kDiskWriteError, WritePoint(file), err);
   }
   // The directory takes no new file, but the file itself may be written.
-  if (file.replacesFile && (err == EACCES || err == EPERM || err == EROFS)) {
+  if (file.replacesFile && file.role == OutputRole::kBoardFile &&
+      (err == EACCES || err == EPERM || err == EROFS)) {
     return WriteInPlaceInstead(file, trial);
   }
   return FileErrorCodeFromErrno(err, file.target);
@@ -166,8 +190,10 @@ int OpenTemporary(OutputFile& file, bool trial) {
 
 }  // namespace
 
-int CreateFileForWriting(const std::string& path, OutputFile& file) {
+int CreateFileForWriting(const std::string& path, OutputFile& file,
+                         OutputRole role) {
   file = OutputFile{};
+  file.role = role;
   if (path.empty()) {
     file.fd = STDOUT_FILENO;
     file.givenDescriptor = true;
@@ -187,10 +213,11 @@ int CreateFileForWriting(const std::string& path, OutputFile& file) {
   return OpenTemporary(file, false);
 }
 
-int TryFileForWriting(const std::string& path,
-                      std::vector<std::string>& notes) {
+int TryFileForWriting(const std::string& path, std::vector<std::string>& notes,
+                      OutputRole role) {
   if (path.empty()) return 0;
   OutputFile file;
+  file.role = role;
   Way way = Way::kReplaced;
   int descriptor = -1;
   int code = FindTarget(path, file, way, descriptor);
@@ -219,8 +246,18 @@ void WriteToFile(OutputFile& file, const char* bytes, std::size_t count) {
   bool written = file.inPlace ? WriteInPlace(file.fd, bytes, count)
                               : WriteAll(file.fd, bytes, count);
   if (!written) {
-    throw RuntimeError(kDiskWriteError, FailurePoint::kWriteControlFile, errno);
+    throw RuntimeError(kDiskWriteError, WritePoint(file), errno);
   }
+}
+
+void SyncFileForWriting(OutputFile& file) {
+  if (file.temporary.empty() || file.synced) return;
+  KeepAttributes(file.fd, file);
+  // The new file must be on the disk before it replaces the old one.
+  if (::fsync(file.fd) != 0 && errno != EINVAL) {
+    throw RuntimeError(kDiskWriteError, ClosePoint(file), errno);
+  }
+  file.synced = true;
 }
 
 void CloseFileForWriting(OutputFile& file) {
@@ -233,12 +270,14 @@ void CloseFileForWriting(OutputFile& file) {
   }
   const bool replaced = !file.temporary.empty();
   const std::size_t notesBefore = file.notes.size();
-  if (replaced) KeepAttributes(fd, file);
-  // The new file must be on the disk before it replaces the old one.
-  if (replaced && ::fsync(fd) != 0 && errno != EINVAL) {
-    const int err = errno;
-    ::close(fd);
-    throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile, err);
+  if (replaced && !file.synced) {
+    KeepAttributes(fd, file);
+    // The new file must be on the disk before it replaces the old one.
+    if (::fsync(fd) != 0 && errno != EINVAL) {
+      const int err = errno;
+      ::close(fd);
+      throw RuntimeError(kDiskWriteError, ClosePoint(file), err);
+    }
   }
   // Kept to read the new bytes back should the rename be refused: the
   // temporary's own mode need not let its owner read it.
@@ -246,7 +285,7 @@ void CloseFileForWriting(OutputFile& file) {
   if (::close(fd) != 0 && errno != EINTR) {
     const int err = errno;
     if (readBack >= 0) ::close(readBack);
-    throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile, err);
+    throw RuntimeError(kDiskWriteError, ClosePoint(file), err);
   }
   if (!replaced) return;
   // Renamed and no longer pending at once: a signal either finds the
@@ -255,13 +294,13 @@ void CloseFileForWriting(OutputFile& file) {
   const bool renamed =
       ::rename(file.temporary.c_str(), file.target.c_str()) == 0;
   const int err = errno;
-  if (renamed) ForgetPendingTemporary();
+  if (renamed) ForgetPendingTemporary(SlotOf(file));
   ReleaseInterrupts(held);
   // A sticky directory that lets only the file's owner replace it (EPERM),
   // a file mounted on its own (EBUSY) or on another mount (EXDEV): the old
   // file stays where it is and takes the new bytes.
-  const bool refused =
-      !renamed && (err == EPERM || err == EBUSY || err == EXDEV);
+  const bool refused = !renamed && file.role == OutputRole::kBoardFile &&
+                       (err == EPERM || err == EBUSY || err == EXDEV);
   if (refused && readBack >= 0) {
     // What the temporary was given of the old file does not matter.
     file.notes.resize(notesBefore);
@@ -269,16 +308,15 @@ void CloseFileForWriting(OutputFile& file) {
     return;
   }
   if (readBack >= 0) ::close(readBack);
-  if (!renamed) {
-    throw RuntimeError(kDiskWriteError, FailurePoint::kReplaceControlFile, err);
-  }
+  if (!renamed) throw RuntimeError(kDiskWriteError, ReplacePoint(file), err);
   SyncDirectory(file);
 }
 
 void DiscardPendingOutput() {
   sigset_t held = HoldInterrupts();
   UndoPendingOutput();
-  ForgetPendingTemporary();
+  ForgetPendingTemporary(PendingSlot::kBoardFile);
+  ForgetPendingTemporary(PendingSlot::kNamesFile);
   ForgetPendingInPlace();
   ReleaseInterrupts(held);
 }

@@ -21,12 +21,23 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tarvelo {
 
+// Which of the run's files an OutputFile is.
+enum class OutputRole : std::uint8_t {
+  kBoardFile,  // the control file, or the fork's areas.toml
+  // The names file (KEEPNAMES), which is replaced only by a rename: where
+  // the directory takes no new file, or the rename is refused, it is not
+  // written at all. Its failures are told at places of their own.
+  kNamesFile,
+};
+
 struct OutputFile {
+  OutputRole role = OutputRole::kBoardFile;
   int fd = -1;
   // A descriptor the run was given (standard output, or one a path names):
   // written, never closed.
@@ -42,6 +53,8 @@ struct OutputFile {
   mode_t mode = 0;
   uid_t owner = 0;
   gid_t group = 0;
+  // The temporary has its mode, owner and group and is on the disk.
+  bool synced = false;
   std::vector<std::string> notes;
 };
 
@@ -56,8 +69,10 @@ struct OutputFile {
 // renames over it. Anything else (a device, a pipe) is written directly. A
 // writable file in a directory that takes no new file is written in place,
 // with a note: its previous bytes are read first and written back if the
-// run does not complete.
-int CreateFileForWriting(const std::string& path, OutputFile& file);
+// run does not complete; the names file (`role`) is not, and fails as
+// "Access denied".
+int CreateFileForWriting(const std::string& path, OutputFile& file,
+                         OutputRole role = OutputRole::kBoardFile);
 
 // Tries what CreateFileForWriting would try first, and leaves nothing
 // behind: that the directory takes a new file (one is made and removed at
@@ -65,7 +80,8 @@ int CreateFileForWriting(const std::string& path, OutputFile& file);
 // neither read nor changed). Returns what CreateFileForWriting would, and
 // fails (101) as it would; a device or a pipe is not opened. The notes
 // that the creation would give are added to `notes`.
-int TryFileForWriting(const std::string& path, std::vector<std::string>& notes);
+int TryFileForWriting(const std::string& path, std::vector<std::string>& notes,
+                      OutputRole role = OutputRole::kBoardFile);
 
 // Whether `path` (its symbolic links followed) names a descriptor the run
 // holds, which CreateFileForWriting writes as it stands: no file of the
@@ -77,6 +93,12 @@ bool NamesHeldDescriptor(const std::string& path);
 // (a full disk, a size limit, a quota).
 void WriteToFile(OutputFile& file, const char* bytes, std::size_t count);
 
+// Gives a complete file written to a temporary its mode, owner and group
+// and puts it on the disk, as CloseFileForWriting would first do, so that
+// what is left of the replace is the rename; any other file is left to
+// CloseFileForWriting. A failure ends the run as it does there.
+void SyncFileForWriting(OutputFile& file);
+
 // Closes the control file and puts it in place; a failure ends the run with
 // a run-time error and leaves the previous file as it was. A mode, owner or
 // group that cannot be kept, and a directory that cannot be synced after
@@ -84,11 +106,12 @@ void WriteToFile(OutputFile& file, const char* bytes, std::size_t count);
 // refuses the rename (EPERM: a sticky directory that lets only the file's
 // owner replace it; EBUSY: a file mounted on its own; EXDEV), the
 // temporary is removed and its bytes are written in place, with a note,
-// as when the directory takes no new file.
+// as when the directory takes no new file; the names file's temporary is
+// then left to the undo, and the run ends with a run-time error.
 void CloseFileForWriting(OutputFile& file);
 
-// Undoes the control file of a run that ends early, so that nothing but the
-// previous file is left: the temporary is removed, a file written in place
+// Undoes the files of a run that ends early, so that nothing but the
+// previous files are left: the temporary is removed, a file written in place
 // gets its previous bytes back. A signal that comes meanwhile waits for the
 // end of the undo.
 void DiscardPendingOutput();

@@ -15,8 +15,13 @@
 namespace tarvelo {
 namespace {
 
-char pendingTemporary[4096];
-volatile std::sig_atomic_t pendingTemporarySet = 0;
+constexpr std::size_t kSlots = 2;
+char pendingTemporary[kSlots][4096];
+volatile std::sig_atomic_t pendingTemporarySet[kSlots] = {};
+
+std::size_t SlotIndex(PendingSlot slot) {
+  return static_cast<std::size_t>(slot);
+}
 
 struct InPlaceRecord {
   int fd = -1;
@@ -43,8 +48,11 @@ static_assert(std::atomic<int>::is_always_lock_free);
 static_assert(std::atomic<pid_t>::is_always_lock_free);
 
 void UpdateUndoState() {
-  undoState.store(pendingTemporarySet || inPlaceSet ? kPending
-                                                    : kNothingPending);
+  bool pending = inPlaceSet != 0;
+  for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    if (pendingTemporarySet[slot]) pending = true;
+  }
+  undoState.store(pending ? kPending : kNothingPending);
 }
 
 void PauseBriefly() {
@@ -101,19 +109,20 @@ void RestoreInPlace() {
 
 }  // namespace
 
-void RememberPendingTemporary(const std::string& path) {
-  if (path.size() >= sizeof pendingTemporary) return;
+void RememberPendingTemporary(PendingSlot slot, const std::string& path) {
+  char* record = pendingTemporary[SlotIndex(slot)];
+  if (path.size() >= sizeof pendingTemporary[0]) return;
   sigset_t held = HoldInterrupts();
-  path.copy(pendingTemporary, path.size());
-  pendingTemporary[path.size()] = '\0';
-  pendingTemporarySet = 1;
+  path.copy(record, path.size());
+  record[path.size()] = '\0';
+  pendingTemporarySet[SlotIndex(slot)] = 1;
   UpdateUndoState();
   ReleaseInterrupts(held);
 }
 
-void ForgetPendingTemporary() {
+void ForgetPendingTemporary(PendingSlot slot) {
   sigset_t held = HoldInterrupts();
-  pendingTemporarySet = 0;
+  pendingTemporarySet[SlotIndex(slot)] = 0;
   UpdateUndoState();
   ReleaseInterrupts(held);
 }
@@ -172,8 +181,10 @@ void UndoPendingOutput() {
     return;
   }
   undoingThread.store(::gettid());
-  if (pendingTemporarySet) ::unlink(pendingTemporary);
-  pendingTemporarySet = 0;
+  for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    if (pendingTemporarySet[slot]) ::unlink(pendingTemporary[slot]);
+    pendingTemporarySet[slot] = 0;
+  }
   if (inPlaceSet) RestoreInPlace();
   inPlaceSet = 0;
   undoingThread.store(0);

@@ -1,25 +1,32 @@
 #ifndef TARVELO_PLATFORM_PENDING_OUTPUT_H_
 #define TARVELO_PLATFORM_PENDING_OUTPUT_H_
 
-// The control file a run has begun and not yet put in place, as the signal
-// handlers must find it: held in fixed storage, so that a handler touches
-// nothing else. Whatever ends the run, what is pending is undone: a
-// temporary file is removed, a file written in place gets its previous
-// bytes back. The records are set and let go on the run's own thread, with
-// the interrupts held, while no other thread of the program runs.
+// The files a run has begun and not yet put in place (the control file, and
+// the names file beside it), as the signal handlers must find them: held in
+// fixed storage, so that a handler touches nothing else. Whatever ends the
+// run, what is pending is undone: a temporary file is removed, a file
+// written in place gets its previous bytes back. Only the control file is
+// ever written in place. The records are set and let go on the run's own
+// thread, with the interrupts held, while no other thread of the program
+// runs.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace tarvelo {
 
-// Records the temporary file that holds the new control file.
-void RememberPendingTemporary(const std::string& path);
+// The temporaries that can be pending at once: one for each file a run
+// writes.
+enum class PendingSlot : std::uint8_t { kBoardFile, kNamesFile };
 
-// The temporary is renamed over the control file, or removed: nothing of it
-// is pending.
-void ForgetPendingTemporary();
+// Records the temporary file that holds the new file of `slot`.
+void RememberPendingTemporary(PendingSlot slot, const std::string& path);
+
+// The temporary of `slot` is renamed over its file, or removed: nothing of
+// it is pending.
+void ForgetPendingTemporary(PendingSlot slot);
 
 // Records that the file open as `fd` is about to be written in place, from
 // its start, and the `size` bytes it held before. `readOnlyFd` is open on
@@ -39,7 +46,7 @@ void ForgetPendingInPlace();
 // UndoPendingOutput can wait for the write to end.
 bool WriteInPlace(int fd, const char* bytes, std::size_t count);
 
-// Undoes what is pending: removes the temporary, and writes the previous
+// Undoes what is pending: removes the temporaries, and writes the previous
 // bytes back over those of a file written in place that the new ones
 // overwrote, and gives it its previous length. Safe in a signal handler,
 // also while another thread is still writing the new bytes, whose write

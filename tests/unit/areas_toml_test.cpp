@@ -170,6 +170,8 @@ TEST(AreasTomlTest, EveryExpectedCaseFileEndsWithItsControlFile) {
          slurp(expectedDir / "exit") != "0\n")) {
       continue;
     }
+    // A later night's run stands on the nights before it.
+    if (caseDir.parent_path().filename() == "nights") continue;
     fs::path input = caseDir / "input";
     std::string configName;
     std::istringstream(slurp(caseDir / "args")) >> configName;
@@ -177,6 +179,8 @@ TEST(AreasTomlTest, EveryExpectedCaseFileEndsWithItsControlFile) {
     RunState settings;
     LineSource configIn = LineSourceFromText(config);
     ReadConverterConfig(configIn, settings, configName);
+    // Names kept from a names file are not the ones the numbering gives.
+    if (!settings.settings.namesPath.empty()) continue;
     // Any input may be a file that the tosser's configuration names.
     std::map<std::string, std::string> inputs;
     for (const fs::directory_entry& file : fs::directory_iterator(input)) {

@@ -61,6 +61,13 @@ constexpr KeywordRule kKeywordRules[] = {
        StoreBounded(run.settings.controlFilePath, value, kPathMax);
      },
      ValueEnd::kLineEnd},
+    // New as FIDOCONFIG is: "MSGAREACTL /bbs/keepnames/msgarea.ctl" sets no
+    // names file.
+    {"KEEPNAMES",
+     [](RunState& run, std::string_view value, std::size_t) {
+       StoreBounded(run.settings.namesPath, value, kPathMax);
+     },
+     ValueEnd::kLineEnd, false, true},
     {"MAINADDRESS",
      [](RunState& run, std::string_view value, std::size_t) {
        StoreBounded(run.settings.mainAddress, value, kMainAddressMax);

@@ -16,10 +16,10 @@ namespace tarvelo {
 // A line that begins with ";" is a comment. Every other line is searched for
 // all sixteen keywords, in a fixed order, each as ExtractKeywordValue finds
 // it; every keyword with a non-empty value takes effect, so one line can set
-// several things. FIDOCONFIG, SKIPTAG and DEFAULTDESC, the newest, take
-// effect only where no other keyword stands before them on their line. Group
-// keywords act on the group of the last GROUPFLAG line and do nothing before
-// the first one.
+// several things. FIDOCONFIG, SKIPTAG, DEFAULTDESC and KEEPNAMES, the
+// newest, take effect only where no other keyword stands before them on
+// their line. Group keywords act on the group of the last GROUPFLAG line and
+// do nothing before the first one.
 // Nothing is validated.
 //
 // Returns what the sysop may not have meant, as console lines for the file
