@@ -11,8 +11,9 @@
 // Most lines change nothing that a later line depends on. The walk looks
 // at the few that do (its own words, and the keywords the reader says must
 // be read in their place) one after another, and hands every other line on
-// in spans that share one state: the reader reads them on worker threads,
-// and hands back what they decide in file order.
+// in spans that share one state: the reader reads them on worker threads
+// (plain_lines.h), and hands back what they decide in file order. The
+// walk's own state and its condition lines are walk_state.h's.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "model/run_error.h"
 #include "readers/fidoconfig/variables.h"
 #include "readers/tosser/squish_config.h"
 
@@ -100,26 +100,6 @@ struct KeywordLineReader {
 Preprocessed WalkFidoConfig(const std::string& path, const TosserFiles& files,
                             const FidoConfigSystem& system,
                             const KeywordLineReader& reader);
-
-// The text of a span's line (a ConfigLine's text) for its reader: comment
-// cut and trimmed as Husky does before it looks at the keyword; empty when
-// nothing is left.
-std::string_view PlainLineText(const PlainSpan& span, std::string_view line);
-
-// `text` (PlainLineText) with its variables expanded, into `scratch` when
-// it holds any. Nothing, and `refusal` set, when it holds a command in
-// backquotes that the tosser would run.
-std::optional<std::string_view> ExpandPlainLine(const Preprocessed& walked,
-                                                const FidoConfigSystem& system,
-                                                const PlainSpan& span,
-                                                std::string_view text,
-                                                std::string& scratch,
-                                                std::string& refusal);
-
-// The refusal of line `offset` of `file` for `reason`, as the run reports
-// it.
-RunError RefusalAt(const WalkedFile& file, std::size_t offset,
-                   std::string reason);
 
 }  // namespace tarvelo
 

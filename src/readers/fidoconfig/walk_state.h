@@ -1,0 +1,74 @@
+#ifndef TARVELO_READERS_FIDOCONFIG_WALK_STATE_H_
+#define TARVELO_READERS_FIDOCONFIG_WALK_STATE_H_
+
+// What the preprocessor's walk holds while it reads a fidoconfig and the
+// files it includes, shared by the files of the walk itself (its loop and
+// includes, its condition lines); nothing outside the walk sees it.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_identity.h"
+#include "readers/fidoconfig/conditions.h"
+#include "readers/fidoconfig/directives.h"
+#include "readers/fidoconfig/preprocessor.h"
+
+namespace tarvelo {
+
+// A line of a file: where a refusal points.
+struct Where {
+  std::size_t file;
+  std::size_t offset;
+};
+
+// A file being read: the lines the walk reads itself, and how far it is.
+struct OpenFile {
+  std::size_t file;
+  std::vector<std::size_t> orderedLines;
+  std::size_t nextOrdered = 0;
+  std::size_t pos = 0;  // the first line not handed on yet
+  std::optional<FileIdentity> identity;
+};
+
+struct Walk {
+  const TosserFiles& files;
+  const FidoConfigSystem& system;
+  const KeywordLineReader& reader;
+  Preprocessed walked;
+  ConditionStack conditions;
+  char commentChar = '#';
+  // The files being read, the outermost first; those read to their end.
+  std::vector<OpenFile> open;
+  std::vector<FileIdentity> finished;
+  std::vector<PlainSpan> spans;  // handed on, not read yet
+  std::string lineScratch, expandScratch;
+};
+
+// Hands the spans handed on so far to the reader.
+void ReadSpans(Walk& walk);
+
+// Ends the run at `where`, once the lines before it are read: one of them
+// may be refused first.
+[[noreturn]] void Refuse(Walk& walk, Where where, std::string reason);
+
+// Hands lines [from, to) of `file` on to the reader, where the conditions
+// hold.
+void HandOn(Walk& walk, std::size_t file, std::size_t from, std::size_t to);
+
+// `text` with its variables expanded as they stand now. A command in
+// backquotes ends the run where its output would `matter`; elsewhere its
+// text stays.
+std::string_view Expand(Walk& walk, std::string_view text, bool matter,
+                        Where where);
+
+// Reads an if, ifdef, ifndef, elseif, else or endif line, whatever the
+// conditions around it.
+void ReadConditionLine(Walk& walk, Where where, Directive directive,
+                       std::string_view text);
+
+}  // namespace tarvelo
+
+#endif  // TARVELO_READERS_FIDOCONFIG_WALK_STATE_H_
