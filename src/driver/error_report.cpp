@@ -61,6 +61,12 @@ int ReportRunError(const RunError& error) {
                      "; hpt refuses this line, nothing is written");
     return 1;
   }
+  if (error.kind == RunError::Kind::kUnknownKeyword) {
+    WriteConsoleLine(error.subject + ", line " + std::to_string(error.number) +
+                     ": " + error.reason +
+                     "; hpt refuses this configuration, nothing is written");
+    return 1;
+  }
   WriteRuntimeErrorReport(error.number, error.location);
   return error.number;
 }

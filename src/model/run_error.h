@@ -45,6 +45,10 @@ struct RunError {
     // tosser does not run on that set-up either: `subject` is the file,
     // `number` the line, `reason` what Husky finds wrong with it.
     kRefusedLine,
+    // A keyword line of the fidoconfig whose first word is no keyword that
+    // hpt knows: hpt refuses the whole configuration and tosses nothing.
+    // `subject` is the file, `number` the line, `reason` says which word.
+    kUnknownKeyword,
   };
   Kind kind;
   int number;
@@ -87,6 +91,12 @@ inline RunError RefusedLineError(const std::string& file, int line,
                                  std::string reason) {
   return RunError{RunError::Kind::kRefusedLine, line, FailurePoint::kReadInput,
                   file, std::move(reason)};
+}
+
+inline RunError UnknownKeywordError(const std::string& file, int line,
+                                    std::string reason) {
+  return RunError{RunError::Kind::kUnknownKeyword, line,
+                  FailurePoint::kReadInput, file, std::move(reason)};
 }
 
 // Run-time error numbers of the program.

@@ -32,7 +32,10 @@ FidoConfigOutcome ReadFidoConfigTexts(
         "config", TosserFilesFromTexts(files, &outcome.reads), system, run);
     outcome.jamAreas = reading.jamAreas;
   } catch (const RunError& error) {
-    if (error.kind != RunError::Kind::kRefusedLine) throw;
+    if (error.kind != RunError::Kind::kRefusedLine &&
+        error.kind != RunError::Kind::kUnknownKeyword) {
+      throw;
+    }
     outcome.refusal = error.subject + ", line " + std::to_string(error.number) +
                       ": " + error.reason;
     return outcome;

@@ -199,6 +199,33 @@ TEST(FidoConfigPreprocessorTest, Includes) {
             (std::vector<std::string>{"config", "one", "two"}));
 }
 
+TEST(FidoConfigPreprocessorTest, UnknownKeywords) {
+  ExpectCases({
+      {"hpt's keywords, in any case, are read past",
+       "INBOUND /in\nareafixFromName Areafix\nEchoArea A /a -g F\n", "A /a"},
+      {"a mistyped area keyword ends the run",
+       "EchoArea A /a -g F\nEchoAraa B /b -g F\n",
+       "config, line 3: unknown keyword \"EchoAraa\" (EchoArea?)"},
+      {"so does a word far from every keyword", "Wibble on\n",
+       "config, line 2: unknown keyword \"Wibble\""},
+      {"a preprocessor's word without its blank is a keyword line",
+       "if\nEchoArea A /a -g F\n", "config, line 2: unknown keyword \"if\""},
+      {"not judged in a branch that is not read",
+       "if [OS]==MSDOS\nWibble\nendif\nEchoArea A /a -g F\n", "A /a"},
+      {"a keyword that a variable gives",
+       "set K=Wibble\nEchoArea A /a -g F\n[K] on\n",
+       "config, line 4: unknown keyword \"Wibble\""},
+      {"a line its variables leave empty is none", "[NONE]\n", ""},
+      {"the first refused line in file order ends the run",
+       "Wibble\nEchoArea A /a -x\n",
+       "config, line 2: unknown keyword \"Wibble\""},
+      {"also across files",
+       "EchoArea A /a -x\ninclude inc\n",
+       "config, line 2: hpt knows no area option \"-x\"",
+       {{"inc", "Wibble\n"}}},
+  });
+}
+
 TEST(FidoConfigPreprocessorTest, CommandsInBackquotes) {
   const std::map<std::string, std::string> files = {
       {"config",

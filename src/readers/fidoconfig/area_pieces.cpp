@@ -6,6 +6,7 @@
 #include "readers/area_list/area_list.h"
 #include "readers/fidoconfig/area_line.h"
 #include "readers/fidoconfig/config_lines.h"
+#include "readers/fidoconfig/hpt_keywords.h"
 #include "readers/fidoconfig/plain_lines.h"
 
 namespace tarvelo {
@@ -108,12 +109,16 @@ void ReadAreaPiece(const PieceContext& context, const Preprocessed& walked,
       std::optional<AreaKeyword> keyword;
       if (!wordExpands) {
         keyword = AreaKeywordOf(word);
-        if (!keyword) continue;
+        if (!keyword) {
+          if (IsHptKeyword(word)) continue;
+          piece.refusal = PieceRefusal{place, std::string(word), true};
+          return;
+        }
       }
       std::optional<std::string_view> expanded = ExpandPlainLine(
           walked, context.system, span, plain, expandScratch, refusal);
       if (!expanded) {
-        piece.refusal.emplace(place, refusal);
+        piece.refusal = PieceRefusal{place, refusal};
         return;
       }
       SplitConfigWords(*expanded, words);
@@ -124,7 +129,7 @@ void ReadAreaPiece(const PieceContext& context, const Preprocessed& walked,
       }
       ReadAreaLine(words, *keyword, state, descriptionText, line);
       if (line.refusal) {
-        piece.refusal.emplace(place, std::move(*line.refusal));
+        piece.refusal = PieceRefusal{place, std::move(*line.refusal)};
         return;
       }
       if (*keyword == AreaKeyword::kEcho) {

@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "model/run_state.h"
@@ -36,6 +35,14 @@ struct SpanRange {
   std::size_t to;
 };
 
+// The first line of a piece that Husky refuses: why, or with
+// `unknownKeyword` the first word that is no keyword hpt knows.
+struct PieceRefusal {
+  LinePlace place;
+  std::string reason;
+  bool unknownKeyword = false;
+};
+
 // What the lines of a piece of the spans decide.
 struct AreaPiece {
   std::vector<SpanRange> ranges;
@@ -49,7 +56,7 @@ struct AreaPiece {
   std::vector<LinePlace> tagLines;
   std::size_t jamAreas = 0;
   // The first line Husky refuses: the piece stops there.
-  std::optional<std::pair<LinePlace, std::string>> refusal;
+  std::optional<PieceRefusal> refusal;
 };
 
 // What the lines read in place have left, for every piece.

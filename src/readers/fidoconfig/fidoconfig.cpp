@@ -8,6 +8,7 @@
 #include "readers/fidoconfig/area_line.h"
 #include "readers/fidoconfig/area_names.h"
 #include "readers/fidoconfig/area_pieces.h"
+#include "readers/fidoconfig/hpt_keywords.h"
 #include "readers/fidoconfig/plain_lines.h"
 
 namespace tarvelo {
@@ -71,9 +72,12 @@ void ReadAreaSpans(Reading& reading, const Preprocessed& walked,
       }
     }
     if (!refusal && piece.refusal) {
-      const LinePlace& place = piece.refusal->first;
-      refusal = RefusalAt(walked.files[place.file], place.offset,
-                          piece.refusal->second);
+      const PieceRefusal& refused = *piece.refusal;
+      const WalkedFile& file = walked.files[refused.place.file];
+      refusal =
+          refused.unknownKeyword
+              ? UnknownKeywordAt(file, refused.place.offset, refused.reason)
+              : RefusalAt(file, refused.place.offset, refused.reason);
     }
   }
 
@@ -108,7 +112,8 @@ FidoConfigReading ReadFidoConfig(const std::string& path,
   KeywordLineReader reader{
       [](std::string_view word) {
         if (IsAreaDefaultsKeyword(word)) return LineUse::kInPlace;
-        return AreaKeywordOf(word) ? LineUse::kInSpans : LineUse::kNone;
+        if (AreaKeywordOf(word)) return LineUse::kInSpans;
+        return IsHptKeyword(word) ? LineUse::kNone : LineUse::kUnknown;
       },
       [&reading](std::string_view line) {
         return ReadAreaDefaultsLine(reading.defaults, line);

@@ -1,6 +1,7 @@
 #include "readers/fidoconfig/plain_lines.h"
 
 #include "readers/fidoconfig/config_lines.h"
+#include "readers/fidoconfig/hpt_keywords.h"
 #include "readers/fidoconfig/variables.h"
 
 namespace tarvelo {
@@ -36,6 +37,13 @@ RunError RefusalAt(const WalkedFile& file, std::size_t offset,
   return RefusedLineError(file.path,
                           static_cast<int>(ConfigLineNumber(file.text, offset)),
                           std::move(reason));
+}
+
+RunError UnknownKeywordAt(const WalkedFile& file, std::size_t offset,
+                          std::string_view word) {
+  return UnknownKeywordError(
+      file.path, static_cast<int>(ConfigLineNumber(file.text, offset)),
+      UnknownKeywordReason(word));
 }
 
 }  // namespace tarvelo

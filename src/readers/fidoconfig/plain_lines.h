@@ -36,6 +36,11 @@ std::optional<std::string_view> ExpandPlainLine(const Preprocessed& walked,
 RunError RefusalAt(const WalkedFile& file, std::size_t offset,
                    std::string reason);
 
+// The refusal of line `offset` of `file`, whose first word `word` is no
+// keyword hpt knows, as the run reports it.
+RunError UnknownKeywordAt(const WalkedFile& file, std::size_t offset,
+                          std::string_view word);
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_READERS_FIDOCONFIG_PLAIN_LINES_H_

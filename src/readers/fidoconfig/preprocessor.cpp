@@ -24,6 +24,13 @@ void ReadSpans(Walk& walk) {
                   std::move(reason));
 }
 
+void RefuseUnknownKeyword(Walk& walk, Where where, std::string_view word) {
+  // The word may view the walk's scratch text, which the spans may use.
+  const std::string unknown(word);
+  ReadSpans(walk);
+  throw UnknownKeywordAt(walk.walked.files[where.file], where.offset, unknown);
+}
+
 void HandOn(Walk& walk, std::size_t file, std::size_t from, std::size_t to) {
   if (from >= to || !ConditionHolds(walk.conditions)) return;
   walk.spans.push_back({file, from, to, walk.walked.variables.version,
@@ -103,6 +110,8 @@ void ReadKeywordLine(Walk& walk, Where where, std::string_view text,
   switch (walk.reader.useOf(word)) {
     case LineUse::kNone:
       return;
+    case LineUse::kUnknown:
+      RefuseUnknownKeyword(walk, where, word);
     case LineUse::kInSpans:
       HandOn(walk, where.file, where.offset, next);
       return;

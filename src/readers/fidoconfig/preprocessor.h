@@ -65,6 +65,7 @@ struct Preprocessed {
 // How the reader of the keyword lines takes a line with keyword `word`.
 enum class LineUse {
   kNone,     // not at all
+  kUnknown,  // no keyword hpt knows: hpt refuses the configuration
   kInPlace,  // one after another, in the walk: it changes later lines
   kInSpans,  // in a span
 };
@@ -95,7 +96,9 @@ struct KeywordLineReader {
 // include that names no file, or a file that the walk reads already or has
 // read (Husky's reader refuses both), a file that ends in a continued line,
 // and a line that must be read with a command in backquotes on a system
-// where the tosser runs them (its output cannot be told). Returns the files
+// where the tosser runs them (its output cannot be told); and with
+// kUnknownKeyword a line whose keyword the reader does not know (kUnknown).
+// Returns the files
 // it read, whose texts the spans view.
 Preprocessed WalkFidoConfig(const std::string& path, const TosserFiles& files,
                             const FidoConfigSystem& system,

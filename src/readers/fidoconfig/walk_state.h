@@ -54,6 +54,11 @@ void ReadSpans(Walk& walk);
 // may be refused first.
 [[noreturn]] void Refuse(Walk& walk, Where where, std::string reason);
 
+// Ends the run at `where`, whose keyword `word` is no keyword hpt knows,
+// once the lines before it are read.
+[[noreturn]] void RefuseUnknownKeyword(Walk& walk, Where where,
+                                       std::string_view word);
+
 // Hands lines [from, to) of `file` on to the reader, where the conditions
 // hold.
 void HandOn(Walk& walk, std::size_t file, std::size_t from, std::size_t to);
