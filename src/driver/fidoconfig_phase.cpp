@@ -27,7 +27,11 @@ FidoConfigReading ReadFidoConfigPhase(const std::string& configPath,
   FidoConfigSystem system{build.fidoconfigOs, build.fidoconfigPathDelimiter,
                           build.fidoconfigRunsCommands, EnvironmentValue};
   FidoConfigReading reading =
-      ReadFidoConfig(settings.fidoConfigPath, TosserFilesOnDisk(), system, run);
+      ReadFidoConfig(settings.fidoConfigPath, TosserFilesOnDisk(), system, run,
+                     [&warned](const std::string& text) {
+                       WriteConsoleLine("Warning: " + text);
+                       warned = true;
+                     });
   std::string jam = JamAreasWarning(reading.jamAreas);
   if (!jam.empty()) {
     WriteConsoleLine("Warning: " + jam);

@@ -28,8 +28,11 @@ FidoConfigOutcome ReadFidoConfigTexts(
   RunState run;
   run.settings.mainAddress = mainAddress;
   try {
-    reading = ReadFidoConfig(
-        "config", TosserFilesFromTexts(files, &outcome.reads), system, run);
+    reading =
+        ReadFidoConfig("config", TosserFilesFromTexts(files, &outcome.reads),
+                       system, run, [&outcome](const std::string& text) {
+                         outcome.warnings.push_back(text);
+                       });
     outcome.jamAreas = reading.jamAreas;
   } catch (const RunError& error) {
     if (error.kind != RunError::Kind::kRefusedLine &&

@@ -88,7 +88,10 @@ InMemoryRunResult RunFidoConfigInMemory(
   InMemoryRunResult result;
   RunState run = RunReadingConfig(config, result);
   FidoConfigReading reading = ReadFidoConfig(
-      "fido.cfg", TosserFilesFromTexts(fidoFiles), UnixFidoConfigSystem(), run);
+      "fido.cfg", TosserFilesFromTexts(fidoFiles), UnixFidoConfigSystem(), run,
+      [&result](const std::string& text) {
+        result.console += "Warning: " + text + "\n";
+      });
   std::string jam = JamAreasWarning(reading.jamAreas);
   if (!jam.empty()) result.console += "Warning: " + jam + "\n";
   FinishRun(run, result);

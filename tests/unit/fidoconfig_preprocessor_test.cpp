@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct PreprocessorCase {
   std::string want;
   std::map<std::string, std::string> others = {};
   std::map<std::string, std::string> environment = {};
+  // The warnings told, where the case looks at them.
+  std::optional<std::vector<std::string>> warnings = std::nullopt;
 };
 
 void ExpectCases(const std::vector<PreprocessorCase>& cases) {
@@ -41,6 +44,9 @@ void ExpectCases(const std::vector<PreprocessorCase>& cases) {
     EXPECT_EQ(outcome.refusal.empty() ? TagsAndPaths(outcome) : outcome.refusal,
               c.want)
         << c.label;
+    if (c.warnings) {
+      EXPECT_EQ(outcome.warnings, *c.warnings) << c.label;
+    }
   }
 }
 
@@ -87,11 +93,21 @@ TEST(FidoConfigPreprocessorTest, Conditions) {
        "if [OS]==unix\nEchoArea A /a -g F\nendif\n"
        "if [os] != UNIX\nEchoArea B /b -g F\nendif\n",
        "A /a"},
-      {"=~ is true where the pattern matches, !~ where it does not",
+      {"=~ is true where the pattern does not match, !~ where it does, as "
+       "hpt's code reads them; where they decide, a warning says so",
        "if [module] =~ H?T\nEchoArea A /a -g F\nendif\n"
        "if [module] !~ h*\nEchoArea B /b -g F\nendif\n"
-       "if [module] !~ ht\nEchoArea C /c -g F\nendif\n",
-       "A /a, C /c"},
+       "if [OS]==MSDOS\nif [module] =~ ht\nendif\n"
+       "elseif [module] =~ ht\nEchoArea C /c -g F\nendif\n",
+       "B /b, C /c",
+       {},
+       {},
+       std::vector<std::string>{
+           "config line 2: hpt takes \"=~\" as true where the text does not "
+           "match",
+           "config line 5: hpt takes \"!~\" as true where the text matches",
+           "config line 11: hpt takes \"=~\" as true where the text does not "
+           "match"}},
       {"if not",
        "if not [OS]==UNIX\nEchoArea A /a -g F\nelse\nEchoArea B /b -g F\n"
        "endif\n",

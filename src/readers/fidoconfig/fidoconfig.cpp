@@ -106,8 +106,8 @@ void ReadAreaSpans(Reading& reading, const Preprocessed& walked,
 
 FidoConfigReading ReadFidoConfig(const std::string& path,
                                  const TosserFiles& files,
-                                 const FidoConfigSystem& system,
-                                 RunState& run) {
+                                 const FidoConfigSystem& system, RunState& run,
+                                 const FidoConfigWarn& warn) {
   Reading reading{run, system, {}, {}, {}, {}, run.areaTable.size(), 0};
   KeywordLineReader reader{
       [](std::string_view word) {
@@ -122,7 +122,8 @@ FidoConfigReading ReadFidoConfig(const std::string& path,
       [&reading](const Preprocessed& walked,
                  const std::vector<PlainSpan>& spans) {
         ReadAreaSpans(reading, walked, spans);
-      }};
+      },
+      [&warn](std::string text) { warn(text); }};
   Preprocessed walked = WalkFidoConfig(path, files, system, reader);
 
   // The main address: MAINADDRESS, else the first Address.

@@ -39,6 +39,13 @@ RunError RefusalAt(const WalkedFile& file, std::size_t offset,
                           std::move(reason));
 }
 
+std::string WarningAt(const WalkedFile& file, std::size_t offset,
+                      std::string_view text) {
+  return file.path + " line " +
+         std::to_string(ConfigLineNumber(file.text, offset)) + ": " +
+         std::string(text);
+}
+
 RunError UnknownKeywordAt(const WalkedFile& file, std::size_t offset,
                           std::string_view word) {
   return UnknownKeywordError(

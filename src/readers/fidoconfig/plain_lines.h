@@ -36,6 +36,10 @@ std::optional<std::string_view> ExpandPlainLine(const Preprocessed& walked,
 RunError RefusalAt(const WalkedFile& file, std::size_t offset,
                    std::string reason);
 
+// A warning of line `offset` of `file`: "<file> line <n>: <text>".
+std::string WarningAt(const WalkedFile& file, std::size_t offset,
+                      std::string_view text);
+
 // The refusal of line `offset` of `file`, whose first word `word` is no
 // keyword hpt knows, as the run reports it.
 RunError UnknownKeywordAt(const WalkedFile& file, std::size_t offset,

@@ -31,6 +31,12 @@ void RefuseUnknownKeyword(Walk& walk, Where where, std::string_view word) {
   throw UnknownKeywordAt(walk.walked.files[where.file], where.offset, unknown);
 }
 
+void Warn(Walk& walk, Where where, std::string_view text) {
+  ReadSpans(walk);
+  walk.reader.warn(
+      WarningAt(walk.walked.files[where.file], where.offset, text));
+}
+
 void HandOn(Walk& walk, std::size_t file, std::size_t from, std::size_t to) {
   if (from >= to || !ConditionHolds(walk.conditions)) return;
   walk.spans.push_back({file, from, to, walk.walked.variables.version,

@@ -86,6 +86,9 @@ struct KeywordLineReader {
   std::function<void(const Preprocessed& walked,
                      const std::vector<PlainSpan>& spans)>
       readSpans;
+  // Tells a warning of the walk (WarningAt's text), once the spans before
+  // its line are read: the warnings come in file order.
+  std::function<void(std::string text)> warn;
 };
 
 // Walks the fidoconfig at `path` and the files it includes, reaching them

@@ -4,6 +4,30 @@
 #include "readers/fidoconfig/walk_state.h"
 
 namespace tarvelo {
+namespace {
+
+// The truth of the condition of an if or elseif line, which is refused
+// without one. A pattern's sign is warned of where the condition decides
+// which lines are read: hpt reads it the other way round from what its
+// documentation says.
+bool ConditionOf(Walk& walk, Where where, Directive directive,
+                 std::string_view expanded, bool decides) {
+  std::optional<ConditionTruth> truth =
+      EvaluateCondition(ConditionText(directive, expanded));
+  if (!truth) {
+    Refuse(walk, where,
+           directive == Directive::kIf ? "the if line compares nothing"
+                                       : "the elseif line compares nothing");
+  }
+  if (decides && truth->sign == "=~") {
+    Warn(walk, where, "hpt takes \"=~\" as true where the text does not match");
+  } else if (decides && truth->sign == "!~") {
+    Warn(walk, where, "hpt takes \"!~\" as true where the text matches");
+  }
+  return truth->holds;
+}
+
+}  // namespace
 
 void ReadConditionLine(Walk& walk, Where where, Directive directive,
                        std::string_view text) {
@@ -11,10 +35,9 @@ void ReadConditionLine(Walk& walk, Where where, Directive directive,
   const bool active = ConditionHolds(conditions);
   switch (directive) {
     case Directive::kIf: {
-      std::optional<bool> holds = EvaluateCondition(
-          ConditionText(directive, Expand(walk, text, active, where)));
-      if (!holds) Refuse(walk, where, "the if line compares nothing");
-      OpenCondition(conditions, *holds);
+      OpenCondition(conditions,
+                    ConditionOf(walk, where, directive,
+                                Expand(walk, text, active, where), active));
       return;
     }
     case Directive::kIfdef:
@@ -34,16 +57,10 @@ void ReadConditionLine(Walk& walk, Where where, Directive directive,
       }
       // Husky expands the line before it looks whether it decides.
       const bool decides = ElseIfDecides(conditions);
-      std::string_view expanded =
-          Expand(walk, text, decides && OuterConditionHolds(conditions), where);
-      bool state = false;
-      if (decides) {
-        std::optional<bool> holds =
-            EvaluateCondition(ConditionText(directive, expanded));
-        if (!holds) Refuse(walk, where, "the elseif line compares nothing");
-        state = *holds;
-      }
-      TakeElseIf(conditions, state);
+      const bool matters = decides && OuterConditionHolds(conditions);
+      std::string_view expanded = Expand(walk, text, matters, where);
+      TakeElseIf(conditions, decides && ConditionOf(walk, where, directive,
+                                                    expanded, matters));
       return;
     }
     case Directive::kElse:

@@ -59,6 +59,10 @@ void ReadSpans(Walk& walk);
 [[noreturn]] void RefuseUnknownKeyword(Walk& walk, Where where,
                                        std::string_view word);
 
+// Tells the warning `text` of the line at `where`, once the lines before it
+// are read.
+void Warn(Walk& walk, Where where, std::string_view text);
+
 // Hands lines [from, to) of `file` on to the reader, where the conditions
 // hold.
 void HandOn(Walk& walk, std::size_t file, std::size_t from, std::size_t to);
