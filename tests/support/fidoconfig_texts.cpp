@@ -34,6 +34,7 @@ FidoConfigOutcome ReadFidoConfigTexts(
                          outcome.warnings.push_back(text);
                        });
     outcome.jamAreas = reading.jamAreas;
+    outcome.notAsWritten = run.filesNotAsWritten;
   } catch (const RunError& error) {
     if (error.kind != RunError::Kind::kRefusedLine &&
         error.kind != RunError::Kind::kUnknownKeyword) {

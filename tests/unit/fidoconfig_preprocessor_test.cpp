@@ -87,6 +87,80 @@ TEST(FidoConfigPreprocessorTest, Variables) {
   });
 }
 
+TEST(FidoConfigPreprocessorTest, UndefinedVariables) {
+  struct Case {
+    const char* label;
+    std::string config;  // behind "Address 2:240/1"
+    std::string areas;
+    std::vector<std::string> warnings;
+    // The files that do not read as written: a variable of a line that
+    // shapes the areas.
+    std::vector<std::string> notAsWritten;
+    std::map<std::string, std::string> others = {};
+  };
+  const std::string empty = "] is not defined; hpt reads it as empty";
+  const Case cases[] = {
+      {"an area line's: read as empty, and its file not as written",
+       "EchoArea A [FIDOBASE]/a -g F\n",
+       "A /a",
+       {"config line 2: [FIDOBASE" + empty},
+       {"config"}},
+      {"a line read in place shapes the areas too",
+       "EchoAreaDefaults -g [GROUP]F\nEchoArea A /a\n",
+       "A /a",
+       {"config line 2: [GROUP" + empty},
+       {"config"}},
+      {"the walk's own lines and those of other keywords warn alone",
+       "set X=[A]\nif [B]==\nendif\ninclude inc\nInbound [C]/in\n"
+       "LocalArea L [D]/l\n",
+       "",
+       {"config line 2: [A" + empty, "config line 3: [B" + empty,
+        "inc line 1: [E" + empty, "config line 6: [C" + empty,
+        "config line 7: [D" + empty},
+       {},
+       {{"inc", "Outbound [E]/out\n"}}},
+      {"once a variable, and once more where it shapes the areas, in "
+       "file order",
+       "Inbound [base]/in\nEchoArea A [BASE]/a -g F\nEchoArea B [Base]/b -g "
+       "F\nOutbound [BASE]/out\ninclude inc\n",
+       "A /a, B /b, C /c",
+       {"config line 2: [base" + empty, "config line 3: [BASE" + empty},
+       {"config"},
+       {{"inc", "EchoArea C [BASE]/c -g F\n"}}},
+      {"an included file's line names that file",
+       "include inc\n",
+       "C /c",
+       {"inc line 1: [BASE" + empty},
+       {"inc"},
+       {{"inc", "EchoArea C [BASE]/c -g F\n"}}},
+      {"an if line is expanded where it is not read, its branch's lines not",
+       "if [OS]==MSDOS\nif [A]==x\nEchoArea A [B]/a -g F\nendif\nendif\n",
+       "",
+       {"config line 3: [A" + empty},
+       {}},
+      {"a set line's empty value takes the variable back: undefined again",
+       "set X=/x\nset X=\nEchoArea A [X]/a -g F\n",
+       "A /a",
+       {"config line 4: [X" + empty},
+       {"config"}},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, std::string> files = c.others;
+    files["config"] = "Address 2:240/1\n" + c.config;
+    FidoConfigOutcome outcome = ReadFidoConfigTexts(files);
+    EXPECT_EQ(outcome.refusal, "") << c.label;
+    EXPECT_EQ(TagsAndPaths(outcome), c.areas) << c.label;
+    EXPECT_EQ(outcome.warnings, c.warnings) << c.label;
+    EXPECT_EQ(outcome.notAsWritten, c.notAsWritten) << c.label;
+  }
+  // The environment's empty value is a value.
+  FidoConfigOutcome defined = ReadFidoConfigTexts(
+      {{"config", "Address 2:240/1\nEchoArea A /m[FIDO]/a -g F\n"}},
+      UnixFidoConfigSystem({{"FIDO", ""}}));
+  EXPECT_EQ(TagsAndPaths(defined), "A /m/a");
+  EXPECT_TRUE(defined.warnings.empty());
+}
+
 TEST(FidoConfigPreprocessorTest, Conditions) {
   ExpectCases({
       {"== and != in any case",

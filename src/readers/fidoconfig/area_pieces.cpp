@@ -1,13 +1,16 @@
 #include "readers/fidoconfig/area_pieces.h"
 
+#include <algorithm>
 #include <functional>
 
+#include "model/ascii_case.h"
 #include "model/bounded_text.h"
 #include "readers/area_list/area_list.h"
 #include "readers/fidoconfig/area_line.h"
 #include "readers/fidoconfig/config_lines.h"
 #include "readers/fidoconfig/hpt_keywords.h"
 #include "readers/fidoconfig/plain_lines.h"
+#include "readers/fidoconfig/variables.h"
 
 namespace tarvelo {
 namespace {
@@ -57,6 +60,25 @@ void AppendArea(const PieceContext& context, std::string_view fileText,
   piece.tagLines.push_back(place);
 }
 
+// Notes the variables of `names` that the line at `place` uses and nothing
+// defines, unless the piece has noted them already (for an EchoArea line:
+// on such a line).
+void NoteUndefined(const std::vector<std::string_view>& names, LinePlace place,
+                   bool shapesAreas, AreaPiece& piece) {
+  for (std::string_view name : names) {
+    const bool noted =
+        std::any_of(piece.undefined.begin(), piece.undefined.end(),
+                    [&](const UndefinedUse& use) {
+                      return (use.shapesAreas || !shapesAreas) &&
+                             EqualIgnoringCase(use.name, name);
+                    });
+    if (!noted) {
+      piece.undefined.push_back(
+          {place, std::string(name), shapesAreas, piece.tags.size()});
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<AreaPiece> CutSpans(const Preprocessed& walked,
@@ -88,7 +110,7 @@ std::vector<AreaPiece> CutSpans(const Preprocessed& walked,
 void ReadAreaPiece(const PieceContext& context, const Preprocessed& walked,
                    const std::vector<PlainSpan>& spans, AreaPiece& piece) {
   std::string lineScratch, expandScratch, descriptionText, refusal;
-  std::vector<std::string_view> words;
+  std::vector<std::string_view> words, undefined;
   AreaLine line;
   for (const SpanRange& range : piece.ranges) {
     const PlainSpan& span = spans[range.span];
@@ -110,13 +132,25 @@ void ReadAreaPiece(const PieceContext& context, const Preprocessed& walked,
       if (!wordExpands) {
         keyword = AreaKeywordOf(word);
         if (!keyword) {
-          if (IsHptKeyword(word)) continue;
-          piece.refusal = PieceRefusal{place, std::string(word), true};
-          return;
+          if (!IsHptKeyword(word)) {
+            piece.refusal = PieceRefusal{place, std::string(word), true};
+            return;
+          }
+          // hpt expands the line of any keyword, and warns of what it
+          // finds undefined.
+          if (plain.find('[') != std::string_view::npos) {
+            undefined.clear();
+            ExpandVariables(walked.variables, plain, span.variables,
+                            expandScratch, &undefined);
+            NoteUndefined(undefined, place, false, piece);
+          }
+          continue;
         }
       }
-      std::optional<std::string_view> expanded = ExpandPlainLine(
-          walked, context.system, span, plain, expandScratch, refusal);
+      undefined.clear();
+      std::optional<std::string_view> expanded =
+          ExpandPlainLine(walked, context.system, span, plain, expandScratch,
+                          refusal, undefined);
       if (!expanded) {
         piece.refusal = PieceRefusal{place, refusal};
         return;
@@ -126,6 +160,9 @@ void ReadAreaPiece(const PieceContext& context, const Preprocessed& walked,
         if (words.empty()) continue;
         keyword = AreaKeywordOf(words[0]);
         if (!keyword) continue;
+      }
+      if (!undefined.empty()) {
+        NoteUndefined(undefined, place, *keyword == AreaKeyword::kEcho, piece);
       }
       ReadAreaLine(words, *keyword, state, descriptionText, line);
       if (line.refusal) {

@@ -43,6 +43,15 @@ struct PieceRefusal {
   bool unknownKeyword = false;
 };
 
+// A variable that a line of the piece uses and nothing defines: the first
+// line of the piece that uses it, and the first that shapes the areas.
+struct UndefinedUse {
+  LinePlace place;
+  std::string name;
+  bool shapesAreas;        // an EchoArea line
+  std::size_t tagsBefore;  // the tags of the piece on the lines before it
+};
+
 // What the lines of a piece of the spans decide.
 struct AreaPiece {
   std::vector<SpanRange> ranges;
@@ -55,6 +64,7 @@ struct AreaPiece {
   std::vector<std::uint8_t> tagIsRecord;
   std::vector<LinePlace> tagLines;
   std::size_t jamAreas = 0;
+  std::vector<UndefinedUse> undefined;
   // The first line Husky refuses: the piece stops there.
   std::optional<PieceRefusal> refusal;
 };

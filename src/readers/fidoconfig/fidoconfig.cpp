@@ -1,5 +1,9 @@
 #include "readers/fidoconfig/fidoconfig.h"
 
+#include <algorithm>
+#include <unordered_map>
+
+#include "model/ascii_case.h"
 #include "model/bounded_text.h"
 #include "model/run_error.h"
 #include "platform/parallel.h"
@@ -17,6 +21,7 @@ namespace {
 struct Reading {
   RunState& run;
   const FidoConfigSystem& system;
+  const FidoConfigWarn& warn;
   AreaDefaults defaults;
   AreaNames names;
   // The text of each Address, kept with the run's texts.
@@ -25,7 +30,33 @@ struct Reading {
   std::vector<std::uint8_t> takesMainAddress;
   std::size_t firstRecord = 0;
   std::size_t jamAreas = 0;
+  // The variables found undefined, in capitals, and where they were told:
+  // kTold, and kToldShaping once on a line that shapes the areas.
+  std::unordered_map<std::string, std::uint8_t> undefinedTold;
 };
+
+constexpr std::uint8_t kTold = 1;
+constexpr std::uint8_t kToldShaping = 2;
+
+// Tells that line `offset` of `file` uses the variable `name`, which
+// nothing defines: once for a variable, and once more on the first line
+// that shapes the areas, whose file then does not read as written (a path
+// without its folder, a group lost): a nightly run keeps the old file.
+void TellUndefined(Reading& reading, const WalkedFile& file, std::size_t offset,
+                   std::string_view name, bool shapesAreas) {
+  std::uint8_t& told = reading.undefinedTold[UpperCaseText(name)];
+  const std::uint8_t wanted = shapesAreas ? kToldShaping : kTold;
+  if ((told & wanted) != 0 || (!shapesAreas && told != 0)) return;
+  told |= wanted;
+  reading.warn(WarningAt(
+      file, offset,
+      "[" + std::string(name) + "] is not defined; hpt reads it as empty"));
+  if (!shapesAreas) return;
+  std::vector<std::string>& files = reading.run.filesNotAsWritten;
+  if (std::find(files.begin(), files.end(), file.path) == files.end()) {
+    files.push_back(file.path);
+  }
+}
 
 // Reads `spans` and hands their areas to the run in file order, up to the
 // first line Husky refuses, which then ends the run.
@@ -58,20 +89,25 @@ void ReadAreaSpans(Reading& reading, const Preprocessed& walked,
   const std::size_t twice = AddAreaNames(reading.names, tags, threads);
   std::optional<RunError> refusal;
   std::size_t records = 0;
-  for (std::size_t p = 0, seen = 0; p < used; ++p) {
+  for (std::size_t p = 0, seen = 0; p < used && !refusal; ++p) {
     const AreaPiece& piece = pieces[p];
-    for (std::size_t t = 0; t < piece.tags.size() && !refusal; ++t, ++seen) {
-      if (seen == twice) {
-        const LinePlace& place = piece.tagLines[t];
-        refusal = RefusalAt(walked.files[place.file], place.offset,
-                            "the area " + std::string(piece.tags[t]) +
-                                " is defined twice: an earlier line has "
-                                "this tag (in any case)");
-      } else {
-        records += piece.tagIsRecord[t];
-      }
+    std::size_t t = 0;
+    for (; t < piece.tags.size() && seen != twice; ++t, ++seen) {
+      records += piece.tagIsRecord[t];
     }
-    if (!refusal && piece.refusal) {
+    // What hpt warns of on the lines up to the one it refuses.
+    for (const UndefinedUse& use : piece.undefined) {
+      if (use.tagsBefore > t) break;
+      TellUndefined(reading, walked.files[use.place.file], use.place.offset,
+                    use.name, use.shapesAreas);
+    }
+    if (t < piece.tags.size()) {
+      const LinePlace& place = piece.tagLines[t];
+      refusal = RefusalAt(walked.files[place.file], place.offset,
+                          "the area " + std::string(piece.tags[t]) +
+                              " is defined twice: an earlier line has "
+                              "this tag (in any case)");
+    } else if (piece.refusal) {
       const PieceRefusal& refused = *piece.refusal;
       const WalkedFile& file = walked.files[refused.place.file];
       refusal =
@@ -108,7 +144,8 @@ FidoConfigReading ReadFidoConfig(const std::string& path,
                                  const TosserFiles& files,
                                  const FidoConfigSystem& system, RunState& run,
                                  const FidoConfigWarn& warn) {
-  Reading reading{run, system, {}, {}, {}, {}, run.areaTable.size(), 0};
+  Reading reading{run, system, warn, {}, {}, {}, {}, run.areaTable.size(),
+                  0,   {}};
   KeywordLineReader reader{
       [](std::string_view word) {
         if (IsAreaDefaultsKeyword(word)) return LineUse::kInPlace;
@@ -122,6 +159,10 @@ FidoConfigReading ReadFidoConfig(const std::string& path,
       [&reading](const Preprocessed& walked,
                  const std::vector<PlainSpan>& spans) {
         ReadAreaSpans(reading, walked, spans);
+      },
+      [&reading](const WalkedFile& file, std::size_t offset,
+                 std::string_view name, bool shapesAreas) {
+        TellUndefined(reading, file, offset, name, shapesAreas);
       },
       [&warn](std::string text) { warn(text); }};
   Preprocessed walked = WalkFidoConfig(path, files, system, reader);

@@ -15,12 +15,10 @@ std::string_view PlainLineText(const PlainSpan& span, std::string_view line) {
   return TrimConfigLine(line.substr(0, end));
 }
 
-std::optional<std::string_view> ExpandPlainLine(const Preprocessed& walked,
-                                                const FidoConfigSystem& system,
-                                                const PlainSpan& span,
-                                                std::string_view text,
-                                                std::string& scratch,
-                                                std::string& refusal) {
+std::optional<std::string_view> ExpandPlainLine(
+    const Preprocessed& walked, const FidoConfigSystem& system,
+    const PlainSpan& span, std::string_view text, std::string& scratch,
+    std::string& refusal, std::vector<std::string_view>& undefined) {
   if (system.runsCommands) {
     std::string_view command = CommandInLine(text);
     if (!command.empty()) {
@@ -29,7 +27,8 @@ std::optional<std::string_view> ExpandPlainLine(const Preprocessed& walked,
       return std::nullopt;
     }
   }
-  return ExpandVariables(walked.variables, text, span.variables, scratch);
+  return ExpandVariables(walked.variables, text, span.variables, scratch,
+                         &undefined);
 }
 
 RunError RefusalAt(const WalkedFile& file, std::size_t offset,

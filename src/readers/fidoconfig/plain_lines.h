@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/run_error.h"
 #include "readers/fidoconfig/preprocessor.h"
@@ -22,14 +23,13 @@ namespace tarvelo {
 std::string_view PlainLineText(const PlainSpan& span, std::string_view line);
 
 // `text` (PlainLineText) with its variables expanded, into `scratch` when
-// it holds any. Nothing, and `refusal` set, when it holds a command in
+// it holds any; the names of those that nothing defines are added to
+// `undefined`. Nothing, and `refusal` set, when it holds a command in
 // backquotes that the tosser would run.
-std::optional<std::string_view> ExpandPlainLine(const Preprocessed& walked,
-                                                const FidoConfigSystem& system,
-                                                const PlainSpan& span,
-                                                std::string_view text,
-                                                std::string& scratch,
-                                                std::string& refusal);
+std::optional<std::string_view> ExpandPlainLine(
+    const Preprocessed& walked, const FidoConfigSystem& system,
+    const PlainSpan& span, std::string_view text, std::string& scratch,
+    std::string& refusal, std::vector<std::string_view>& undefined);
 
 // The refusal of line `offset` of `file` for `reason`, as the run reports
 // it.

@@ -44,7 +44,7 @@ void HandOn(Walk& walk, std::size_t file, std::size_t from, std::size_t to) {
 }
 
 std::string_view Expand(Walk& walk, std::string_view text, bool matter,
-                        Where where) {
+                        Where where, TellUndefined tell) {
   if (walk.system.runsCommands && matter) {
     std::string_view command = CommandInLine(text);
     if (!command.empty()) {
@@ -53,8 +53,20 @@ std::string_view Expand(Walk& walk, std::string_view text, bool matter,
                  " and reads its output here; this program runs no commands");
     }
   }
-  return ExpandVariables(walk.walked.variables, text,
-                         walk.walked.variables.version, walk.expandScratch);
+  walk.undefined.clear();
+  std::string_view expanded =
+      ExpandVariables(walk.walked.variables, text,
+                      walk.walked.variables.version, walk.expandScratch,
+                      tell == TellUndefined::kNo ? nullptr : &walk.undefined);
+  if (!walk.undefined.empty()) {
+    ReadSpans(walk);
+    for (std::string_view name : walk.undefined) {
+      walk.reader.undefinedVariable(walk.walked.files[where.file], where.offset,
+                                    name,
+                                    tell == TellUndefined::kShapingTheAreas);
+    }
+  }
+  return expanded;
 }
 
 namespace {
@@ -111,10 +123,13 @@ void ReadKeywordLine(Walk& walk, Where where, std::string_view text,
     }
     // hpt takes the keyword from the line as expanded, behind the blanks
     // that an empty variable in front leaves.
-    word = FirstConfigWord(TrimConfigLine(Expand(walk, text, false, where)));
+    word = FirstConfigWord(
+        TrimConfigLine(Expand(walk, text, false, where, TellUndefined::kNo)));
   }
   switch (walk.reader.useOf(word)) {
     case LineUse::kNone:
+      // hpt expands it too, and warns of what it finds undefined.
+      Expand(walk, text, false, where);
       return;
     case LineUse::kUnknown:
       RefuseUnknownKeyword(walk, where, word);
@@ -124,7 +139,8 @@ void ReadKeywordLine(Walk& walk, Where where, std::string_view text,
     case LineUse::kInPlace:
       break;
   }
-  std::string line(TrimConfigLine(Expand(walk, text, true, where)));
+  std::string line(TrimConfigLine(
+      Expand(walk, text, true, where, TellUndefined::kShapingTheAreas)));
   if (std::optional<std::string> refusal = walk.reader.readInPlace(line)) {
     Refuse(walk, where, std::move(*refusal));
   }
@@ -182,7 +198,7 @@ void ReadOrderedLine(Walk& walk, Where where, const ConfigLine& line) {
 Preprocessed WalkFidoConfig(const std::string& path, const TosserFiles& files,
                             const FidoConfigSystem& system,
                             const KeywordLineReader& reader) {
-  Walk walk{files, system, reader, {}, {}, '#', {}, {}, {}, {}, {}};
+  Walk walk{files, system, reader, {}, {}, '#', {}, {}, {}, {}, {}, {}};
   walk.walked.variables.environment = system.environment;
   SetHuskyVariables(walk.walked.variables, system.os, path,
                     system.pathDelimiter);

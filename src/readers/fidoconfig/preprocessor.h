@@ -86,6 +86,14 @@ struct KeywordLineReader {
   std::function<void(const Preprocessed& walked,
                      const std::vector<PlainSpan>& spans)>
       readSpans;
+  // Told of the variable `name` that line `offset` of `file` uses and that
+  // nothing defines (hpt warns of it and reads it as empty), in file order;
+  // `shapesAreas` for a line read in place. Called by the walk for the
+  // lines it reads itself, and by nothing else: the reader looks at the
+  // lines of its spans.
+  std::function<void(const WalkedFile& file, std::size_t offset,
+                     std::string_view name, bool shapesAreas)>
+      undefinedVariable;
   // Tells a warning of the walk (WarningAt's text), once the spans before
   // its line are read: the warnings come in file order.
   std::function<void(std::string text)> warn;

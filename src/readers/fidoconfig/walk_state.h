@@ -6,6 +6,7 @@
 // includes, its condition lines); nothing outside the walk sees it.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,7 @@ struct Walk {
   std::vector<FileIdentity> finished;
   std::vector<PlainSpan> spans;  // handed on, not read yet
   std::string lineScratch, expandScratch;
+  std::vector<std::string_view> undefined;
 };
 
 // Hands the spans handed on so far to the reader.
@@ -67,11 +69,19 @@ void Warn(Walk& walk, Where where, std::string_view text);
 // hold.
 void HandOn(Walk& walk, std::size_t file, std::size_t from, std::size_t to);
 
+// Whose variables that nothing defines the reader is told of, as hpt warns
+// of them where it expands a line.
+enum class TellUndefined : std::uint8_t {
+  kNo,               // a look at the keyword alone, before hpt's expansion
+  kYes,              // a line of the walk's own, or of another keyword
+  kShapingTheAreas,  // a line the reader reads in place
+};
+
 // `text` with its variables expanded as they stand now. A command in
 // backquotes ends the run where its output would `matter`; elsewhere its
 // text stays.
 std::string_view Expand(Walk& walk, std::string_view text, bool matter,
-                        Where where);
+                        Where where, TellUndefined tell = TellUndefined::kYes);
 
 // Reads an if, ifdef, ifndef, elseif, else or endif line, whatever the
 // conditions around it.
