@@ -97,6 +97,13 @@ TEST(FidoConfigAreaLineTest, DescriptionsGroupsAndTags) {
        "EchoArea FIDO.GER /a -g F\nEchoArea fido.ger /b -g F\n",
        {"config, line 4: the area fido.ger is defined twice: an earlier line "
         "has this tag (in any case)"}},
+      {"tags alike in their first 255 characters are two areas, as hpt "
+       "compares the whole tag; the control file keeps 255 of each",
+       "EchoArea " + std::string(255, 'T') + "1 /a -g F\nEchoArea " +
+           std::string(255, 'T') + "2 /b -g F\nLocalArea " +
+           std::string(255, 'T') + "3 /c\n",
+       {Area(std::string(255, 'T'), "F", "/a", "Squish"),
+        Area(std::string(255, 'T'), "F", "/b", "Squish")}},
       {"a local area's tag too",
        "LocalArea SYSOP /s\nEchoArea Sysop /b -g F\n",
        {"config, line 4: the area Sysop is defined twice: an earlier line has "

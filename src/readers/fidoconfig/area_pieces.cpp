@@ -30,7 +30,11 @@ void AppendArea(const PieceContext& context, std::string_view fileText,
   AreaRecord& area = AppendToAreaBlocks(piece.blocks);
   ++piece.records;
   const AreaSettings& settings = line.settings;
-  area.tag = keep(line.tag, kAreaTextMax);
+  // Husky tells areas apart by their whole tags; the records keep what the
+  // control file takes.
+  std::string_view tag =
+      IsInside(line.tag, fileText) ? line.tag : KeepText(piece.texts, line.tag);
+  area.tag = BoundedView(tag, kAreaTextMax);
   if (settings.group) area.name = keep(*settings.group, kNameMax);
   std::string_view description = settings.description.value_or("");
   area.description = description.empty() || description == " "
@@ -55,7 +59,7 @@ void AppendArea(const PieceContext& context, std::string_view fileText,
     area.address = context.addressTexts[static_cast<std::size_t>(settings.aka)];
   }
   piece.takesMainAddress.push_back(settings.aka < 0 ? 1 : 0);
-  piece.tags.push_back(area.tag);
+  piece.tags.push_back(tag);
   piece.tagIsRecord.push_back(1);
   piece.tagLines.push_back(place);
 }
@@ -172,9 +176,9 @@ void ReadAreaPiece(const PieceContext& context, const Preprocessed& walked,
       if (*keyword == AreaKeyword::kEcho) {
         AppendArea(context, text, line, place, piece);
       } else if (*keyword == AreaKeyword::kLocal) {
-        std::string_view tag = BoundedView(line.tag, kAreaTextMax);
-        piece.tags.push_back(IsInside(tag, text) ? tag
-                                                 : KeepText(piece.texts, tag));
+        piece.tags.push_back(IsInside(line.tag, text)
+                                 ? line.tag
+                                 : KeepText(piece.texts, line.tag));
         piece.tagIsRecord.push_back(0);
         piece.tagLines.push_back(place);
       }
