@@ -16,8 +16,16 @@ bool IsNameableByBuild(const std::string& path) {
   return limit == 0 || path.size() <= limit;
 }
 
+// The error of a failed open of `path`: its code, and what the system said.
+RunError OpenError(int code, const std::string& path, int systemError) {
+  RunError error = FileError(code);
+  error.subject = path;
+  error.systemError = systemError;
+  return error;
+}
+
 void CheckPathLength(const std::string& path) {
-  if (!IsNameableByBuild(path)) throw FileError(kPathNotFound);
+  if (!IsNameableByBuild(path)) throw OpenError(kPathNotFound, path, 0);
 }
 
 void WriteNotes(OutputFile& file) {
@@ -36,7 +44,9 @@ void WriteProgressLine(const char* verb, const std::string& path) {
 InputFile OpenInputFile(const std::string& path) {
   CheckPathLength(path);
   InputFile file;
-  if (int code = OpenFileForReading(path, file)) throw FileError(code);
+  if (int code = OpenFileForReading(path, file)) {
+    throw OpenError(code, path, file.systemError);
+  }
   return file;
 }
 
@@ -96,12 +106,13 @@ TosserFiles TosserFilesOnDisk() {
           [](const std::string& path) {
             auto input =
                 std::make_shared<WholeInput>(ReadWholeInputPhase(path));
-            const WholeInput* held = input.get();
+            WholeInput* held = input.get();
             return TosserFile{held->text,
                               [held](std::size_t from, std::size_t to) {
                                 ForgetReadBytes(*held, from, to);
                               },
-                              std::move(input)};
+                              std::move(input),
+                              [held] { CloseWholeInputDescriptor(*held); }};
           }};
 }
 

@@ -32,12 +32,7 @@ std::size_t ReadLimitOf(const InputFile& file) {
 void ReleaseWholeInput(WholeInput& input) {
   if (input.mapping) ::munmap(input.mapping, input.mappingSize);
   input.mapping = nullptr;
-  // Only read from: a failed close loses nothing.
-  if (input.fd >= 0) {
-    StampClosedInput(input.stamp);
-    ::close(input.fd);
-  }
-  input.fd = -1;
+  CloseWholeInputDescriptor(input);
 }
 }  // namespace
 
@@ -53,12 +48,16 @@ int OpenFileForReading(const std::string& path, InputFile& file) {
   // The system would open the file that the text before a NUL names.
   if (path.find('\0') != std::string::npos) return kPathNotFound;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return FileErrorCodeFromErrno(errno, path);
+  if (fd < 0) {
+    file.systemError = errno;
+    return FileErrorCodeFromErrno(file.systemError, path);
+  }
   // Linux opens a directory for reading and fails only on the first read;
   // DOS and OS/2 refuse the open itself.
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
     ::close(fd);
+    file.systemError = EISDIR;
     return kAccessDenied;
   }
   file.fd = fd;
@@ -170,6 +169,14 @@ WholeInput ReadWholeInput(InputFile& file) {
   }
   input.text = std::string_view(input.heap.get(), size);
   return input;
+}
+
+void CloseWholeInputDescriptor(WholeInput& input) {
+  if (input.fd < 0) return;
+  StampClosedInput(input.stamp);
+  // Only read from: a failed close loses nothing.
+  ::close(input.fd);
+  input.fd = -1;
 }
 
 void ForgetReadBytes(const WholeInput& input, std::size_t from,

@@ -51,6 +51,14 @@ std::string_view TakeInputLine(std::string_view text, std::size_t& pos) {
   return std::string_view(start, std::min(length, kLineMax));
 }
 
+std::size_t InputLineNumber(std::string_view text, std::size_t offset) {
+  std::size_t number = 1;
+  for (std::size_t pos = 0; pos < offset && pos < text.size(); ++number) {
+    TakeInputLine(text, pos);
+  }
+  return number;
+}
+
 std::vector<std::size_t> LinePieces(std::string_view text, std::size_t count) {
   std::vector<std::size_t> starts;
   if (count == 0) count = 1;

@@ -25,6 +25,10 @@ std::size_t LineStartAtOrAfter(std::string_view text, std::size_t pos);
 // cut to 255 characters; `pos` moves to the start of the next line.
 std::string_view TakeInputLine(std::string_view text, std::size_t& pos);
 
+// The number (from 1) of the line that starts at `offset` of `text`, as
+// the line rules above count them.
+std::size_t InputLineNumber(std::string_view text, std::size_t offset);
+
 // `text` cut into about `count` pieces of whole lines, in order, that
 // together hold every line once. Returns the pieces' starts, followed by
 // text.size(); empty pieces are left out.

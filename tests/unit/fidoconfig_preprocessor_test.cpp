@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/run_error.h"
 #include "readers/fidoconfig/preprocessor.h"
 #include "support/fidoconfig_texts.h"
 
@@ -287,6 +288,16 @@ TEST(FidoConfigPreprocessorTest, Includes) {
       {"two", "EchoArea B /b -g F\n"}};
   EXPECT_EQ(ReadFidoConfigTexts(files).reads,
             (std::vector<std::string>{"config", "one", "two"}));
+  // A file that cannot be read names the line that includes it.
+  files["two"] = "\n# the uplink's areas\ninclude \\\n  three\n";
+  try {
+    ReadFidoConfigTexts(files);
+    ADD_FAILURE() << "no error";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.kind, RunError::Kind::kFileError);
+    EXPECT_EQ(error.includedFrom, "two");
+    EXPECT_EQ(error.includeLine, 3u);
+  }
 }
 
 TEST(FidoConfigPreprocessorTest, UnknownKeywords) {

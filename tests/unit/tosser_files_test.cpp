@@ -118,14 +118,22 @@ TEST(TosserFilesTest, AFileIncludedTwiceInTurnIsReadTwice) {
   ExpectAreas(run, {{"C:\\A", ""}}, "twice");
 }
 
-TEST(TosserFilesTest, AMissingIncludedFileIsAFileError) {
+TEST(TosserFilesTest, AMissingIncludedFileIsAFileErrorOfItsIncludeLine) {
   RunState run = RunWithAreas({"X"});
   try {
-    ReadTosser(run, "EchoArea X C:\\X\r\nInclude gone.cfg\r\n");
+    // Lines end in CR LF, CR and LF, as the tosser's files may mix them.
+    ReadSquishConfig(
+        "squish.cfg",
+        TosserFilesFromTexts(
+            {{"squish.cfg", "Include a.cfg\r\nEchoArea X C:\\X\r"},
+             {"a.cfg", "; the uplink's areas\r\n\nInclude gone.cfg\n"}}),
+        run);
     ADD_FAILURE() << "no error";
   } catch (const RunError& error) {
     EXPECT_EQ(error.kind, RunError::Kind::kFileError);
     EXPECT_EQ(error.number, 2);
+    EXPECT_EQ(error.includedFrom, "a.cfg");
+    EXPECT_EQ(error.includeLine, 3u);
   }
 }
 

@@ -87,11 +87,22 @@ void OpenConfigFile(Walk& walk, const std::string& path,
     }
   }
   ReadSpans(walk);
-  TosserFile file = walk.files.read(path);
+  TosserFile file;
+  try {
+    file = walk.files.read(path);
+  } catch (RunError& error) {
+    // A report names the line that included the file.
+    if (includedAt && error.includedFrom.empty()) {
+      const WalkedFile& including = walk.walked.files[includedAt->file];
+      error.includedFrom = including.path;
+      error.includeLine = ConfigLineNumber(including.text, includedAt->offset);
+    }
+    throw;
+  }
   walk.walked.files.push_back({path, file.text, std::move(file.holder)});
   walk.open.push_back({walk.walked.files.size() - 1,
                        FindOrderedLines(file.text, walk.reader), 0, 0,
-                       identity});
+                       identity, std::move(file.closeDescriptor)});
 }
 
 void ReadSet(Walk& walk, Where where, std::string_view text) {
@@ -210,6 +221,7 @@ Preprocessed WalkFidoConfig(const std::string& path, const TosserFiles& files,
     if (top.nextOrdered == top.orderedLines.size()) {
       HandOn(walk, file, top.pos, text.size());
       if (top.identity) walk.finished.push_back(*top.identity);
+      if (top.closeDescriptor) top.closeDescriptor();
       walk.open.pop_back();
       continue;
     }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ struct OpenFile {
   std::size_t nextOrdered = 0;
   std::size_t pos = 0;  // the first line not handed on yet
   std::optional<FileIdentity> identity;
+  // Closes the file's descriptor once its lines are handed on: the walk
+  // holds one per file it is inside of, however many it reads.
+  std::function<void()> closeDescriptor;
 };
 
 struct Walk {

@@ -104,6 +104,7 @@ constexpr std::size_t kIncludeDepthLimit = 64;
 // A configuration file being read: its text, its Include and AreasBBS
 // lines, and how far it is read.
 struct OpenConfiguration {
+  std::string path;
   TosserFile file;
   std::optional<FileIdentity> identity;
   ScannedFile scanned;
@@ -121,18 +122,35 @@ struct Walk {
   std::optional<std::string> areasBbsPath;
 };
 
-void OpenConfigurationFile(Walk& walk, const std::string& path) {
-  std::optional<FileIdentity> identity = walk.files.identify(path);
-  if (identity && std::any_of(walk.open.begin(), walk.open.end(),
-                              [&](const OpenConfiguration& configuration) {
-                                return configuration.identity == identity;
-                              })) {
-    throw IncludedWhileReadError(path);
-  }
-  if (walk.open.size() > kIncludeDepthLimit) throw IncludedTooDeeplyError(path);
+// Opens the configuration file at `path`, the configuration itself or the
+// file that an Include line at `includeLine` of the innermost open file
+// names.
+void OpenConfigurationFile(Walk& walk, const std::string& path,
+                           std::size_t includeLine) {
   OpenConfiguration configuration;
-  configuration.file = walk.files.read(path);
-  configuration.identity = identity;
+  try {
+    std::optional<FileIdentity> identity = walk.files.identify(path);
+    if (identity && std::any_of(walk.open.begin(), walk.open.end(),
+                                [&](const OpenConfiguration& open) {
+                                  return open.identity == identity;
+                                })) {
+      throw IncludedWhileReadError(path);
+    }
+    if (walk.open.size() > kIncludeDepthLimit) {
+      throw IncludedTooDeeplyError(path);
+    }
+    configuration.identity = identity;
+    configuration.file = walk.files.read(path);
+  } catch (RunError& error) {
+    // A report names the Include line.
+    if (!walk.open.empty() && error.includedFrom.empty()) {
+      const OpenConfiguration& including = walk.open.back();
+      error.includedFrom = including.path;
+      error.includeLine = InputLineNumber(including.text, includeLine);
+    }
+    throw;
+  }
+  configuration.path = path;
   configuration.scanned =
       ScanFile(configuration.file.text, TosserFileKind::kConfiguration,
                configuration.file.forget);
@@ -144,7 +162,7 @@ void OpenConfigurationFile(Walk& walk, const std::string& path) {
 // Reads the configuration at `path` and every file it includes, each
 // Include line's file in its place.
 void ReadConfigurationFiles(Walk& walk, const std::string& path) {
-  OpenConfigurationFile(walk, path);
+  OpenConfigurationFile(walk, path, 0);
   while (!walk.open.empty()) {
     OpenConfiguration& current = walk.open.back();
     const std::vector<FileLine>& fileLines = current.scanned.fileLines;
@@ -166,7 +184,7 @@ void ReadConfigurationFiles(Walk& walk, const std::string& path) {
     }
     // Opening the file may move `current` and its lines: the name is copied.
     const std::string name = line.name;
-    OpenConfigurationFile(walk, name);
+    OpenConfigurationFile(walk, name, line.start);
   }
 }
 

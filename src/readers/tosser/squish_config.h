@@ -24,11 +24,14 @@
 namespace tarvelo {
 
 // One file of the walk: its whole text, held by `holder` while the walk
-// reads it; `forget`, when given, is told of the ranges that are read.
+// reads it; `forget`, when given, is told of the ranges that are read, and
+// `closeDescriptor` that the walk is done with the file while its text is
+// still held (by a reading whose records view it).
 struct TosserFile {
   std::string_view text;
   ForgetBytes forget;
   std::shared_ptr<const void> holder;
+  std::function<void()> closeDescriptor = {};
 };
 
 // How the walk reaches the files. The run gives the program's own file
