@@ -61,6 +61,11 @@ int ReportRunError(const RunError& error) {
                      "; hpt refuses this line, nothing is written");
     return 1;
   }
+  if (error.kind == RunError::Kind::kWritesAnInput) {
+    WriteConsoleLine(error.subject +
+                     ": is one of the files this run reads; nothing written");
+    return 1;
+  }
   if (error.kind == RunError::Kind::kUnknownKeyword) {
     WriteConsoleLine(error.subject + ", line " + std::to_string(error.number) +
                      ": " + error.reason +

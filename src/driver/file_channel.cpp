@@ -90,6 +90,13 @@ std::optional<InputFile> OpenReplacedFile(const std::string& path) {
   return file;
 }
 
+void CheckNotAnInput(const std::string& path) {
+  if (path.empty() || !IsNameableByBuild(path) || NamesHeldDescriptor(path)) {
+    return;
+  }
+  if (FindInputNamed(path)) throw WritesAnInputError(path);
+}
+
 WholeInput ReadWholeInputPhase(const std::string& path) {
   WriteProgressLine("Reading ", path);
   InputFile file = OpenInputFile(path);

@@ -50,6 +50,13 @@ TosserFiles TosserFilesOnDisk();
 // A line source on an open input file.
 LineSource LineSourceFromFile(InputFile& file);
 
+// Ends the run (RunError kWritesAnInput) when `path`, the file the run is
+// to write, is one of those it has read so far: the same path, or the same
+// file by another name (a symbolic or a hard link). Standard output (an
+// empty path), a descriptor the run holds and a path the build cannot name
+// are no file read.
+void CheckNotAnInput(const std::string& path);
+
 // Writes the progress line `verb` + path + "..." that precedes every open
 // (not with --quiet).
 void WriteProgressLine(const char* verb, const std::string& path);

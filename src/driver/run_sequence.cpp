@@ -93,6 +93,8 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   const BuildProfile& build = ThisBuild();
   const std::string& path = run.settings.controlFilePath;
   WriteProgressLine("Writing ", path);
+  // Before the old file is read: the inputs' stamps are all there are.
+  CheckNotAnInput(path);
   const bool toml = IsAreasTomlPath(path);
   ReplacedFile replaced;
   // A control file that the new one replaces is read on a thread of its own

@@ -49,6 +49,10 @@ struct RunError {
     // hpt knows: hpt refuses the whole configuration and tosses nothing.
     // `subject` is the file, `number` the line, `reason` says which word.
     kUnknownKeyword,
+    // The file the run would write is one that it reads (the
+    // configuration, the area list, a file of the tosser's set-up or of the
+    // fidoconfig): `subject` is its path as the configuration names it.
+    kWritesAnInput,
   };
   Kind kind;
   int number;
@@ -97,6 +101,11 @@ inline RunError UnknownKeywordError(const std::string& file, int line,
                                     std::string reason) {
   return RunError{RunError::Kind::kUnknownKeyword, line,
                   FailurePoint::kReadInput, file, std::move(reason)};
+}
+
+inline RunError WritesAnInputError(const std::string& path) {
+  return RunError{RunError::Kind::kWritesAnInput, 1, FailurePoint::kReadInput,
+                  path};
 }
 
 // Run-time error numbers of the program.

@@ -91,4 +91,18 @@ std::optional<std::string> FindChangedInput(int writtenFd) {
   return std::nullopt;
 }
 
+std::optional<std::string> FindInputNamed(const std::string& path) {
+  struct stat named {};
+  const bool exists = !path.empty() && ::stat(path.c_str(), &named) == 0;
+  for (const InputStampRecord& record : stamps) {
+    // An input renamed away or removed since leaves its path to whatever
+    // comes to stand there.
+    if ((!path.empty() && record.path == path) ||
+        (exists && IsSameFile(named, record.opened))) {
+      return record.path;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace tarvelo

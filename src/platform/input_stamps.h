@@ -49,6 +49,12 @@ void StampClosedInput(std::size_t stamp);
 // read for its tables) was changed by the run itself.
 std::optional<std::string> FindChangedInput(int writtenFd);
 
+// The path of the first stamped file that `path` names: the path it was
+// opened by, or the same file (device and inode) as `path` names now, its
+// links followed. Nothing when `path` names none of them. Asked before the
+// run opens the file it replaces, every stamp is that of an input.
+std::optional<std::string> FindInputNamed(const std::string& path);
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_PLATFORM_INPUT_STAMPS_H_
