@@ -59,6 +59,12 @@ void WriteHeldProgressLine() {
   heldProgressLine.clear();
 }
 
+void WriteNoteLines(const std::vector<std::string>& notes) {
+  if (!ThisBuild().writesNotes) return;
+  WriteProgressLines(notes.size(),
+                     [&](std::size_t i) { return "Note: " + notes[i]; });
+}
+
 void WriteSkippedLines(const WrittenFile& file) {
   LineBlock block;
   ForEachSkipReportLine(file, ThisBuild().tellsSkipReasons,

@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/kept_tables.h"
 #include "output/file_change.h"
@@ -29,6 +30,10 @@ void WriteProgressConsoleLine(std::string_view text);
 // Writes the progress line that --quiet held, if any: an error that follows
 // it (a file not found) names no file of its own.
 void WriteHeldProgressLine();
+
+// Writes "Note: " + each of `notes`, lines that only inform, unless the
+// console is quiet or the build writes no notes.
+void WriteNoteLines(const std::vector<std::string>& notes);
 
 // Writes the warning of every letter without a group, then the line of
 // every area the file leaves out ("<tag> Skipped !", with its reason where

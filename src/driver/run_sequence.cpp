@@ -264,7 +264,14 @@ int RunConverter(const std::vector<std::string>& arguments) {
     areaList = ReadWholeInputPhase(run.settings.areaListPath);
     ReadAreaList(areaList.text, run);
     MarkAreasNotFound(run);
-    ReadSquishConfig(run.settings.squishConfigPath, TosserFilesOnDisk(), run);
+    std::vector<std::string> notes;
+    for (const std::string& tag : ReadSquishConfig(
+             run.settings.squishConfigPath, TosserFilesOnDisk(), run)) {
+      notes.push_back(tag +
+                      ": the tosser keeps it, the area list has none: not "
+                      "written");
+    }
+    WriteNoteLines(notes);
   }
 
   SortAreas(run);

@@ -28,6 +28,7 @@ const BuildProfile& ThisBuild() {
       .clearsScreen = true,
       .refusesDoubtfulNights = false,
       .reportsChanges = false,
+      .writesNotes = false,
   };
   return profile;
 }

@@ -62,6 +62,10 @@ struct BuildProfile {
   // The console tells a nightly log what changed: a line for each area
   // that is new and each that is gone, and the counts as the last line.
   bool reportsChanges;
+  // The console tells what only informs in lines that begin "Note: " (an
+  // area the tosser keeps that the area list has no line for), which
+  // --quiet leaves out.
+  bool writesNotes;
 };
 
 const BuildProfile& ThisBuild();

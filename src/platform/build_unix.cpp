@@ -5,7 +5,8 @@
 // paths that compiler crashes on, that a fidoconfig is read as Husky on
 // Unix reads it, and that it runs for a nightly log: a skipped area's line
 // says why, no screen is cleared, a file that would lose most of the
-// board's areas is refused, and the console tells what changed.
+// board's areas is refused, and the console tells what changed and what
+// only informs.
 
 #include "platform/flat_build.h"
 
@@ -22,6 +23,7 @@ const BuildProfile& ThisBuild() {
     flat.clearsScreen = false;
     flat.refusesDoubtfulNights = true;
     flat.reportsChanges = true;
+    flat.writesNotes = true;
     return flat;
   }();
   return profile;

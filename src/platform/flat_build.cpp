@@ -26,6 +26,7 @@ BuildProfile FlatBuildProfile(const char* lineEnd, bool unixOptions,
       .clearsScreen = true,
       .refusesDoubtfulNights = false,
       .reportsChanges = false,
+      .writesNotes = false,
   };
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 #include "model/ascii_case.h"
@@ -212,13 +213,22 @@ void ReadAreasBbsFile(Walk& walk, const std::string& path) {
 
 }  // namespace
 
-void ReadSquishConfig(const std::string& path, const TosserFiles& files,
-                      RunState& run) {
+std::vector<std::string> ReadSquishConfig(const std::string& path,
+                                          const TosserFiles& files,
+                                          RunState& run) {
   Walk walk{files, {}, {}, {}};
   StartTosserReading(run, walk.reading);
   ReadConfigurationFiles(walk, path);
   if (walk.areasBbsPath) ReadAreasBbsFile(walk, *walk.areasBbsPath);
   FinishTosserReading(walk.reading);
+  std::vector<std::string> unlisted;
+  std::unordered_set<std::string> told;
+  for (std::string& tag : walk.reading.unlisted) {
+    if (told.insert(UpperCaseText(tag)).second) {
+      unlisted.push_back(std::move(tag));
+    }
+  }
+  return unlisted;
 }
 
 }  // namespace tarvelo

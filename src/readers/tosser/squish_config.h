@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/run_state.h"
 #include "platform/file_identity.h"
@@ -53,9 +54,12 @@ struct TosserFiles {
 // than 64 files deep below the configuration (kIncludedTooDeeply). Areas that
 // no line takes keep the path "[!]", and their `missing` says why, as far as
 // the lines tell. Paths and addresses are copies: the files need not outlive
-// the walk.
-void ReadSquishConfig(const std::string& path, const TosserFiles& files,
-                      RunState& run);
+// the walk. Returns the tags of the areas the tosser keeps that no area of
+// the list has, in the order of the lines that first name them, one for a
+// tag in any case (a pass-through line keeps no area).
+std::vector<std::string> ReadSquishConfig(const std::string& path,
+                                          const TosserFiles& files,
+                                          RunState& run);
 
 }  // namespace tarvelo
 
