@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "readers/fidoconfig/area_line.h"
+#include "readers/fidoconfig/group_width.h"
 #include "support/fidoconfig_texts.h"
 
 namespace tarvelo {
@@ -208,6 +209,50 @@ TEST(FidoConfigAreaLineTest, DosPathsOnTheDosAndOs2Builds) {
   EXPECT_EQ(outcome.refusal,
             "config, line 3: \"/b\" is no path: hpt wants one with \"\\\" "
             "behind the tag");
+}
+
+TEST(FidoConfigAreaLineTest, GroupsThatLeaveTooLittleRoomForTheNumber) {
+  struct Case {
+    const char* group;
+    std::size_t areas;
+    bool groupLetterMode;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"XNET", 1, true,
+       "group \"XNET\" leaves 1 character for the number; its areas are named "
+       "XNET0, ...; give the group one letter"},
+      {"XNETW", 3, true,
+       "group \"XNETW\" leaves 0 characters for the number; its areas are "
+       "named XNETW, ...; give the group one letter"},
+      {"XNE", 99, true, ""},
+      {"XNE", 100, true,
+       "group \"XNE\" leaves 2 characters for the number; its areas are named "
+       "XNE01, ...; give the group one letter"},
+      // Without group letters no leading zero, and the written name lacks
+      // the first letter.
+      {"XNET", 9, false, ""},
+      {"XNET", 10, false,
+       "group \"XNET\" leaves 1 character for the number; its areas are named "
+       "NET1, ...; give the group one letter"},
+      // One letter is all the advice there is.
+      {"F", 50000, true, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GroupWidthWarning(c.group, c.areas, c.groupLetterMode), c.warning)
+        << c.group << " " << c.areas;
+  }
+  // Told at the first area of the group, once its areas are counted.
+  FidoConfigOutcome outcome = ReadFidoConfigTexts(
+      {{"config",
+        "Address 2:240/1\nEchoArea A /a -g FI\nEchoArea B /b -g XNETWORK\n"
+        "include inc\n"},
+       {"inc", "EchoArea C /c -g XNETWORLD\nEchoArea D /d -g FI\n"}});
+  EXPECT_EQ(outcome.warnings,
+            std::vector<std::string>{
+                "config line 3: group \"XNETW\" leaves 0 characters for the "
+                "number; its areas are named XNETW, ...; give the group one "
+                "letter"});
 }
 
 }  // namespace

@@ -2,8 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "readers/fidoconfig/hpt_keyword_table.h"
+
 namespace tarvelo {
 namespace {
+
+// The look-up is a binary search.
+TEST(HptKeywordsTest, TheTableIsSorted) {
+  const std::span<const std::string_view> table = HptKeywordTable();
+  EXPECT_TRUE(std::is_sorted(table.begin(), table.end()));
+  EXPECT_EQ(std::adjacent_find(table.begin(), table.end()), table.end());
+}
 
 TEST(HptKeywordsTest, KnownWords) {
   struct Case {

@@ -12,6 +12,7 @@
 #include "readers/fidoconfig/area_line.h"
 #include "readers/fidoconfig/area_names.h"
 #include "readers/fidoconfig/area_pieces.h"
+#include "readers/fidoconfig/group_width.h"
 #include "readers/fidoconfig/hpt_keywords.h"
 #include "readers/fidoconfig/plain_lines.h"
 
@@ -33,6 +34,15 @@ struct Reading {
   // The variables found undefined, in capitals, and where they were told:
   // kTold, and kToldShaping once on a line that shapes the areas.
   std::unordered_map<std::string, std::uint8_t> undefinedTold;
+  // The group words of more than one letter, in the order of their first
+  // areas: how many areas each has, and where the first stands.
+  struct WideGroup {
+    std::string_view word;
+    std::size_t areas;
+    LinePlace first;
+  };
+  std::vector<WideGroup> wideGroups;
+  std::unordered_map<std::string_view, std::size_t> wideGroupAt;
 };
 
 constexpr std::uint8_t kTold = 1;
@@ -56,6 +66,16 @@ void TellUndefined(Reading& reading, const WalkedFile& file, std::size_t offset,
   if (std::find(files.begin(), files.end(), file.path) == files.end()) {
     files.push_back(file.path);
   }
+}
+
+// Counts `area`, whose group word has more than one letter, at `place`.
+void CountWideGroup(Reading& reading, const AreaRecord& area, LinePlace place) {
+  auto [at, added] =
+      reading.wideGroupAt.try_emplace(area.name, reading.wideGroups.size());
+  if (added) {
+    reading.wideGroups.push_back({area.name, 0, place});
+  }
+  ++reading.wideGroups[at->second].areas;
 }
 
 // Reads `spans` and hands their areas to the run in file order, up to the
@@ -122,6 +142,7 @@ void ReadAreaSpans(Reading& reading, const Preprocessed& walked,
   for (std::size_t p = 0; p < used; ++p) {
     AreaPiece& piece = pieces[p];
     std::size_t r = 0;
+    std::size_t t = 0;  // the record's tag
     for (std::vector<AreaRecord>& block : piece.blocks) {
       for (AreaRecord& area : block) {
         if (records == 0) break;
@@ -129,6 +150,10 @@ void ReadAreaSpans(Reading& reading, const Preprocessed& walked,
         run.areaTable.push_back(&area);
         reading.takesMainAddress.push_back(piece.takesMainAddress[r++]);
         --records;
+        while (!piece.tagIsRecord[t]) ++t;
+        if (area.name.size() > 1)
+          CountWideGroup(reading, area, piece.tagLines[t]);
+        ++t;
       }
       run.areaBlocks.push_back(std::move(block));
     }
@@ -145,7 +170,7 @@ FidoConfigReading ReadFidoConfig(const std::string& path,
                                  const FidoConfigSystem& system, RunState& run,
                                  const FidoConfigWarn& warn) {
   Reading reading{run, system, warn, {}, {}, {}, {}, run.areaTable.size(),
-                  0,   {}};
+                  0,   {},     {},   {}};
   KeywordLineReader reader{
       [](std::string_view word) {
         if (IsAreaDefaultsKeyword(word)) return LineUse::kInPlace;
@@ -179,6 +204,14 @@ FidoConfigReading ReadFidoConfig(const std::string& path,
   for (std::size_t i = 0; i < reading.takesMainAddress.size(); ++i) {
     if (reading.takesMainAddress[i]) {
       run.areaTable[reading.firstRecord + i]->address = mainAddress;
+    }
+  }
+  // The groups whose areas' numbers find no room in their names.
+  for (const Reading::WideGroup& group : reading.wideGroups) {
+    std::string text = GroupWidthWarning(group.word, group.areas,
+                                         run.settings.groupLetterMode);
+    if (!text.empty()) {
+      warn(WarningAt(walked.files[group.first.file], group.first.offset, text));
     }
   }
   FidoConfigReading result;

@@ -101,8 +101,8 @@ void OpenConfigFile(Walk& walk, const std::string& path,
   }
   walk.walked.files.push_back({path, file.text, std::move(file.holder)});
   walk.open.push_back({walk.walked.files.size() - 1,
-                       FindOrderedLines(file.text, walk.reader), 0, 0,
-                       identity, std::move(file.closeDescriptor)});
+                       FindOrderedLines(file.text, walk.reader), 0, 0, identity,
+                       std::move(file.closeDescriptor)});
 }
 
 void ReadSet(Walk& walk, Where where, std::string_view text) {
