@@ -77,7 +77,10 @@ InMemoryRunResult RunInMemory(
   RunState run = RunReadingConfig(config, result);
   ReadAreaList(areaList, run);
   MarkAreasNotFound(run);
-  ReadTosserTexts(tosserConfig, run, tosserFiles);
+  for (const std::string& tag :
+       ReadTosserTexts(tosserConfig, run, tosserFiles)) {
+    result.console += "Note: " + tag + "\n";
+  }
   FinishRun(run, result);
   return result;
 }
