@@ -189,7 +189,7 @@ FidoConfigReading ReadFidoConfig(const std::string& path,
                  std::string_view name, bool shapesAreas) {
         TellUndefined(reading, file, offset, name, shapesAreas);
       },
-      [&warn](std::string text) { warn(text); }};
+      warn};
   Preprocessed walked = WalkFidoConfig(path, files, system, reader);
 
   // The main address: MAINADDRESS, else the first Address.

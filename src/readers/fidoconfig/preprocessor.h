@@ -96,7 +96,7 @@ struct KeywordLineReader {
       undefinedVariable;
   // Tells a warning of the walk (WarningAt's text), once the spans before
   // its line are read: the warnings come in file order.
-  std::function<void(std::string text)> warn;
+  std::function<void(const std::string& text)> warn;
 };
 
 // Walks the fidoconfig at `path` and the files it includes, reaching them
