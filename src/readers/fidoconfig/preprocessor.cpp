@@ -25,7 +25,7 @@ void ReadSpans(Walk& walk) {
 }
 
 void RefuseUnknownKeyword(Walk& walk, Where where, std::string_view word) {
-  // The word may view the walk's scratch text, which the spans may use.
+  // A copy: the word may view the walk's scratch text.
   const std::string unknown(word);
   ReadSpans(walk);
   throw UnknownKeywordAt(walk.walked.files[where.file], where.offset, unknown);
