@@ -59,10 +59,11 @@ void WriteHeldProgressLine() {
   heldProgressLine.clear();
 }
 
-void WriteNoteLines(const std::vector<std::string>& notes) {
+void WriteNoteLines(std::size_t count,
+                    const std::function<std::string(std::size_t)>& lineOf) {
   if (!ThisBuild().writesNotes) return;
-  WriteProgressLines(notes.size(),
-                     [&](std::size_t i) { return "Note: " + notes[i]; });
+  WriteProgressLines(count,
+                     [&](std::size_t i) { return "Note: " + lineOf(i); });
 }
 
 void WriteSkippedLines(const WrittenFile& file) {

@@ -10,9 +10,10 @@
 // (with --check: "Checked: ..."), where areas and divisions are those of
 // the new file, the sysop's kept ones of an areas.toml included.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/kept_tables.h"
 #include "output/file_change.h"
@@ -31,9 +32,11 @@ void WriteProgressConsoleLine(std::string_view text);
 // it (a file not found) names no file of its own.
 void WriteHeldProgressLine();
 
-// Writes "Note: " + each of `notes`, lines that only inform, unless the
-// console is quiet or the build writes no notes.
-void WriteNoteLines(const std::vector<std::string>& notes);
+// Writes the line "Note: " + lineOf(i) for each i in [0, count), lines
+// that only inform, unless the console is quiet or the build writes no
+// notes.
+void WriteNoteLines(std::size_t count,
+                    const std::function<std::string(std::size_t)>& lineOf);
 
 // Writes the warning of every letter without a group, then the line of
 // every area the file leaves out ("<tag> Skipped !", with its reason where

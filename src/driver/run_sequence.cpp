@@ -264,14 +264,12 @@ int RunConverter(const std::vector<std::string>& arguments) {
     areaList = ReadWholeInputPhase(run.settings.areaListPath);
     ReadAreaList(areaList.text, run);
     MarkAreasNotFound(run);
-    std::vector<std::string> notes;
-    for (const std::string& tag : ReadSquishConfig(
-             run.settings.squishConfigPath, TosserFilesOnDisk(), run)) {
-      notes.push_back(tag +
-                      ": the tosser keeps it, the area list has none: not "
-                      "written");
-    }
-    WriteNoteLines(notes);
+    const std::vector<std::string_view> unlisted = ReadSquishConfig(
+        run.settings.squishConfigPath, TosserFilesOnDisk(), run);
+    WriteNoteLines(unlisted.size(), [&](std::size_t i) {
+      return std::string(unlisted[i]) +
+             ": the tosser keeps it, the area list has none: not written";
+    });
   }
 
   SortAreas(run);

@@ -77,9 +77,8 @@ InMemoryRunResult RunInMemory(
   RunState run = RunReadingConfig(config, result);
   ReadAreaList(areaList, run);
   MarkAreasNotFound(run);
-  for (const std::string& tag :
-       ReadTosserTexts(tosserConfig, run, tosserFiles)) {
-    result.console += "Note: " + tag + "\n";
+  for (std::string_view tag : ReadTosserTexts(tosserConfig, run, tosserFiles)) {
+    result.console += "Note: " + std::string(tag) + "\n";
   }
   FinishRun(run, result);
   return result;

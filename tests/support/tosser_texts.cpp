@@ -26,7 +26,7 @@ TosserFiles TosserFilesFromTexts(
           }};
 }
 
-std::vector<std::string> ReadTosserTexts(
+std::vector<std::string_view> ReadTosserTexts(
     std::string_view configuration, RunState& run,
     const std::map<std::string, std::string>& others) {
   std::map<std::string, std::string> texts = others;

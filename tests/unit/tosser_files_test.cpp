@@ -175,7 +175,9 @@ TEST(TosserFilesTest, TellsTheAreasTheAreaListLacks) {
         {"", "AreasBBS areas.bbs\r\n" + c.configuration},
         {"areas.bbs", c.areaFile},
         {"more.cfg", "EchoArea NEW.THREE C:\\T\r\n"}};
-    EXPECT_EQ(ReadSquishConfig("", TosserFilesFromTexts(texts), run),
+    const std::vector<std::string_view> unlisted =
+        ReadSquishConfig("", TosserFilesFromTexts(texts), run);
+    EXPECT_EQ(std::vector<std::string>(unlisted.begin(), unlisted.end()),
               c.unlisted)
         << c.label;
   }

@@ -12,6 +12,7 @@
 #include "readers/fidoconfig/area_line.h"
 #include "readers/fidoconfig/area_names.h"
 #include "readers/fidoconfig/area_pieces.h"
+#include "readers/fidoconfig/config_lines.h"
 #include "readers/fidoconfig/group_width.h"
 #include "readers/fidoconfig/hpt_keywords.h"
 #include "readers/fidoconfig/plain_lines.h"
@@ -43,6 +44,7 @@ struct Reading {
   };
   std::vector<WideGroup> wideGroups;
   std::unordered_map<std::string_view, std::size_t> wideGroupAt;
+  std::size_t lastWideGroup = 0;  // the group of the last area counted
 };
 
 constexpr std::uint8_t kTold = 1;
@@ -70,12 +72,21 @@ void TellUndefined(Reading& reading, const WalkedFile& file, std::size_t offset,
 
 // Counts `area`, whose group word has more than one letter, at `place`.
 void CountWideGroup(Reading& reading, const AreaRecord& area, LinePlace place) {
+  // An EchoAreaDefaults line gives the areas behind it one group: most
+  // areas have the group of the area before them.
+  std::size_t& last = reading.lastWideGroup;
+  if (last < reading.wideGroups.size() &&
+      reading.wideGroups[last].word == area.name) {
+    ++reading.wideGroups[last].areas;
+    return;
+  }
   auto [at, added] =
       reading.wideGroupAt.try_emplace(area.name, reading.wideGroups.size());
   if (added) {
     reading.wideGroups.push_back({area.name, 0, place});
   }
-  ++reading.wideGroups[at->second].areas;
+  last = at->second;
+  ++reading.wideGroups[last].areas;
 }
 
 // Reads `spans` and hands their areas to the run in file order, up to the
@@ -170,7 +181,7 @@ FidoConfigReading ReadFidoConfig(const std::string& path,
                                  const FidoConfigSystem& system, RunState& run,
                                  const FidoConfigWarn& warn) {
   Reading reading{run, system, warn, {}, {}, {}, {}, run.areaTable.size(),
-                  0,   {},     {},   {}};
+                  0,   {},     {},   {}, 0};
   KeywordLineReader reader{
       [](std::string_view word) {
         if (IsAreaDefaultsKeyword(word)) return LineUse::kInPlace;
@@ -206,13 +217,25 @@ FidoConfigReading ReadFidoConfig(const std::string& path,
       run.areaTable[reading.firstRecord + i]->address = mainAddress;
     }
   }
-  // The groups whose areas' numbers find no room in their names.
+  // The groups whose areas' numbers find no room in their names. Their
+  // first areas stand in file order within each file: the lines are
+  // counted on from the one before.
+  struct LineCount {
+    std::size_t offset = 0;
+    std::size_t line = 1;
+  };
+  std::vector<LineCount> counted(walked.files.size());
   for (const Reading::WideGroup& group : reading.wideGroups) {
     std::string text = GroupWidthWarning(group.word, group.areas,
                                          run.settings.groupLetterMode);
-    if (!text.empty()) {
-      warn(WarningAt(walked.files[group.first.file], group.first.offset, text));
-    }
+    if (text.empty()) continue;
+    const WalkedFile& file = walked.files[group.first.file];
+    LineCount& count = counted[group.first.file];
+    if (group.first.offset < count.offset) count = LineCount();
+    count.line += CountConfigLineEnds(
+        file.text.substr(count.offset, group.first.offset - count.offset));
+    count.offset = group.first.offset;
+    warn(WarningAtLine(file, count.line, text));
   }
   FidoConfigReading result;
   for (WalkedFile& file : walked.files) {

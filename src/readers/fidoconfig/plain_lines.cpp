@@ -40,9 +40,12 @@ RunError RefusalAt(const WalkedFile& file, std::size_t offset,
 
 std::string WarningAt(const WalkedFile& file, std::size_t offset,
                       std::string_view text) {
-  return file.path + " line " +
-         std::to_string(ConfigLineNumber(file.text, offset)) + ": " +
-         std::string(text);
+  return WarningAtLine(file, ConfigLineNumber(file.text, offset), text);
+}
+
+std::string WarningAtLine(const WalkedFile& file, std::size_t line,
+                          std::string_view text) {
+  return file.path + " line " + std::to_string(line) + ": " + std::string(text);
 }
 
 RunError UnknownKeywordAt(const WalkedFile& file, std::size_t offset,

@@ -40,6 +40,10 @@ RunError RefusalAt(const WalkedFile& file, std::size_t offset,
 std::string WarningAt(const WalkedFile& file, std::size_t offset,
                       std::string_view text);
 
+// The same for the line numbered `line` of `file`.
+std::string WarningAtLine(const WalkedFile& file, std::size_t line,
+                          std::string_view text);
+
 // The refusal of line `offset` of `file`, whose first word `word` is no
 // keyword hpt knows, as the run reports it.
 RunError UnknownKeywordAt(const WalkedFile& file, std::size_t offset,

@@ -56,10 +56,11 @@ struct TosserFiles {
 // the lines tell. Paths and addresses are copies: the files need not outlive
 // the walk. Returns the tags of the areas the tosser keeps that no area of
 // the list has, in the order of the lines that first name them, one for a
-// tag in any case (a pass-through line keeps no area).
-std::vector<std::string> ReadSquishConfig(const std::string& path,
-                                          const TosserFiles& files,
-                                          RunState& run);
+// tag in any case (a pass-through line keeps no area), as views into the
+// run's area texts.
+std::vector<std::string_view> ReadSquishConfig(const std::string& path,
+                                               const TosserFiles& files,
+                                               RunState& run);
 
 }  // namespace tarvelo
 

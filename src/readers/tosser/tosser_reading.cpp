@@ -13,8 +13,9 @@ namespace {
 struct TosserPiece {
   TextStore texts;
   std::optional<std::string> mainAddress;  // its first ADDRESS value
-  // The tags of its lines that keep an area no area of the list has.
-  std::vector<std::string> unlisted;
+  // The tags of its lines that keep an area no area of the list has, kept
+  // with its texts.
+  std::vector<std::string_view> unlisted;
 };
 
 void PrepareLine(TosserFileKind kind, std::string_view text,
@@ -40,7 +41,7 @@ void TakeLine(TosserReading& reading, TosserFileKind kind,
   if (take.area == none) {
     // The tosser keeps its messages all the same, where it keeps any.
     if (!take.tag.empty() && !take.flags.passThrough) {
-      piece.unlisted.emplace_back(take.tag);
+      piece.unlisted.push_back(KeepText(piece.texts, take.tag));
     }
     return;
   }
@@ -159,9 +160,8 @@ void ReadTosserLines(TosserReading& reading, TosserFileKind kind,
       run.settings.mainAddress = *piece.mainAddress;
     }
     KeepTextBlocks(run.areaTexts, piece.texts);
-    for (std::string& tag : piece.unlisted) {
-      reading.unlisted.push_back(std::move(tag));
-    }
+    reading.unlisted.insert(reading.unlisted.end(), piece.unlisted.begin(),
+                            piece.unlisted.end());
   }
 }
 
