@@ -27,7 +27,8 @@ enum class FailurePoint : std::uint32_t {
 struct RunError {
   enum class Kind {
     // A file could not be opened or created; `number` is its DOS-style
-    // error code (2 file not found, 3 path not found, 5 access denied, ...).
+    // error code (2 file not found, 3 path not found, 5 access denied, ...),
+    // `subject` the file where it is known (every input's open gives it).
     kFileError,
     // Any other failure of a file operation, or no memory; `number` is the
     // run-time error number and the exit code (101 disk full, 203 memory).
