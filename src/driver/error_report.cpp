@@ -69,6 +69,15 @@ int ReportAsBefore(const RunError& error) {
                        std::to_string(error.number) + ": " + error.reason +
                        "; the file is left as it was");
       return 1;
+    case RunError::Kind::kWritesAnInput:
+      WriteConsoleLine(error.subject +
+                       ": is one of the files this run reads; nothing written");
+      return 1;
+    case RunError::Kind::kUnknownKeyword:
+      WriteConsoleLine(error.subject + ", line " +
+                       std::to_string(error.number) + ": " + error.reason +
+                       "; hpt refuses this configuration, nothing is written");
+      return 1;
     case RunError::Kind::kRuntimeError:
       break;
   }
@@ -130,6 +139,10 @@ std::string Reason(const RunError& error) {
       return error.reason + "; hpt refuses this line";
     case RunError::Kind::kUnclearKeptLine:
       return error.reason;
+    case RunError::Kind::kWritesAnInput:
+      return "is one of the files this run reads";
+    case RunError::Kind::kUnknownKeyword:
+      return error.reason + "; hpt refuses this configuration";
   }
   return error.reason;
 }
@@ -141,7 +154,8 @@ std::string FailedFile(const RunError& error) {
   if (error.stream == RunError::Stream::kInput) name = "standard input";
   if (error.stream == RunError::Stream::kOutput) name = "standard output";
   if (error.kind == RunError::Kind::kRefusedLine ||
-      error.kind == RunError::Kind::kUnclearKeptLine) {
+      error.kind == RunError::Kind::kUnclearKeptLine ||
+      error.kind == RunError::Kind::kUnknownKeyword) {
     name += " line " + std::to_string(error.number);
   }
   return name;
@@ -225,7 +239,11 @@ const char* FileErrorMessage(int code) {
 std::string UnixErrorLine(const RunError& error, const ErrorScene& scene) {
   std::string line = std::string(ThisBuild().programName) + ": ";
   if (NamesFile(error)) line += FailedFile(error) + ": ";
-  return line + Reason(error) + Where(error, scene) + "; " + OutcomeText(scene);
+  // A run that would write over one of its inputs has touched nothing.
+  const std::string outcome = error.kind == RunError::Kind::kWritesAnInput
+                                  ? "nothing written"
+                                  : OutcomeText(scene);
+  return line + Reason(error) + Where(error, scene) + "; " + outcome;
 }
 
 void PrepareReadFaultReport() {

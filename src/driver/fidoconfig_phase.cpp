@@ -26,8 +26,12 @@ FidoConfigReading ReadFidoConfigPhase(const std::string& configPath,
   const BuildProfile& build = ThisBuild();
   FidoConfigSystem system{build.fidoconfigOs, build.fidoconfigPathDelimiter,
                           build.fidoconfigRunsCommands, EnvironmentValue};
-  FidoConfigReading reading = ReadFidoConfig(
-      settings.fidoConfigPath, TosserFilesOnDisk(warned), system, run);
+  FidoConfigReading reading =
+      ReadFidoConfig(settings.fidoConfigPath, TosserFilesOnDisk(warned), system,
+                     run, [&warned](const std::string& text) {
+                       WriteConsoleLine("Warning: " + text);
+                       warned = true;
+                     });
   std::string jam = JamAreasWarning(reading.jamAreas);
   if (!jam.empty()) {
     WriteConsoleLine("Warning: " + jam);

@@ -118,6 +118,13 @@ std::optional<InputFile> OpenReplacedFile(const std::string& path) {
   return file;
 }
 
+void CheckNotAnInput(const std::string& path) {
+  if (path.empty() || !IsNameableByBuild(path) || NamesHeldDescriptor(path)) {
+    return;
+  }
+  if (FindInputNamed(path)) throw WritesAnInputError(path);
+}
+
 WholeInput ReadWholeInputPhase(const std::string& path) {
   WriteReadingLine(path);
   return OnFile(path, RunError::Stream::kInput, [&] {
@@ -145,13 +152,14 @@ TosserFiles TosserFilesOnDisk(bool& warned) {
           [&warned](const std::string& path) {
             auto input =
                 std::make_shared<WholeInput>(ReadWholeInputPhase(path));
-            const WholeInput* held = input.get();
+            WholeInput* held = input.get();
             WarnOfCutLastLine(path, held->text, warned);
             return TosserFile{held->text,
                               [held](std::size_t from, std::size_t to) {
                                 ForgetReadBytes(*held, from, to);
                               },
-                              std::move(input)};
+                              std::move(input),
+                              [held] { CloseWholeInputDescriptor(*held); }};
           }};
 }
 

@@ -77,6 +77,13 @@ LineSource LineSourceFromFile(InputFile& file);
 void WriteReadingLine(const std::string& path);
 void WriteWritingLine(const std::string& path);
 
+// Ends the run (RunError kWritesAnInput) when `path`, the file the run is
+// to write, is one of those it has read so far: the same path, or the same
+// file by another name (a symbolic or a hard link). Standard output (an
+// empty path), a descriptor the run holds and a path the build cannot name
+// are no file read.
+void CheckNotAnInput(const std::string& path);
+
 // Runs `step` on the file at `path` and returns what it returns; a failure
 // of it that names no file of its own (a read error, no memory) is told as
 // that file's, `stream` where the path is empty.

@@ -64,6 +64,13 @@ void WriteHeldProgressLine() {
   heldProgressLine.clear();
 }
 
+void WriteNoteLines(std::size_t count,
+                    const std::function<std::string(std::size_t)>& lineOf) {
+  if (!ThisBuild().writesNotes) return;
+  WriteProgressLines(count,
+                     [&](std::size_t i) { return "Note: " + lineOf(i); });
+}
+
 void WriteSkippedLines(const WrittenFile& file, std::string_view configName) {
   LineBlock block;
   ForEachSkipReportLine(file, ThisBuild().tellsSkipReasons, configName,

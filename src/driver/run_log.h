@@ -10,6 +10,8 @@
 // (with --check: "Checked: ..."), where areas and divisions are those of
 // the new file, the sysop's kept ones of an areas.toml included.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,12 @@ void WriteProgressConsoleLine(std::string_view text);
 // Writes the progress line that --quiet held, if any: an error that follows
 // it (a file not found) names no file of its own.
 void WriteHeldProgressLine();
+
+// Writes the line "Note: " + lineOf(i) for each i in [0, count), lines
+// that only inform, unless the console is quiet or the build writes no
+// notes.
+void WriteNoteLines(std::size_t count,
+                    const std::function<std::string(std::size_t)>& lineOf);
 
 // Writes the warning of every letter without a group, then the line of
 // every area the file leaves out ("<tag> Skipped !", with its reason where

@@ -115,6 +115,11 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
   const BuildProfile& build = ThisBuild();
   const std::string& path = run.settings.controlFilePath;
+  // Neither the file it replaces nor the names file may be one the run
+  // reads: replacing it would lose the file the area manager or the tosser
+  // owns.
+  CheckNotAnInput(path);
+  if (names) CheckNotAnInput(run.settings.namesPath);
   const bool toml = IsAreasTomlPath(path);
   ReplacedFile replaced;
   // A control file that the new one replaces is read on a thread of its own
@@ -347,12 +352,19 @@ int RunConverter(const std::vector<std::string>& arguments) {
            [&] { ReadAreaList(areaList.text, run); });
     inputsWarned |= WarnOfNoArea(run, settings.areaListPath);
     MarkAreasNotFound(run);
-    OnFile(settings.squishConfigPath, RunError::Stream::kInput, [&] {
-      ReadSquishConfig(settings.squishConfigPath,
-                       TosserFilesOnDisk(inputsWarned), run);
+    const std::vector<std::string_view> unlisted =
+        OnFile(settings.squishConfigPath, RunError::Stream::kInput, [&] {
+          return ReadSquishConfig(settings.squishConfigPath,
+                                  TosserFilesOnDisk(inputsWarned), run);
+        });
+    WriteNoteLines(unlisted.size(), [&](std::size_t i) {
+      return std::string(unlisted[i]) +
+             ": the tosser keeps it, the area list has none: not written";
     });
   }
 
+  // What is read from here on the run writes anew.
+  MarkInputsRead();
   SortAreas(run);
   std::optional<NamesReading> names;
   if (!run.settings.namesPath.empty()) {

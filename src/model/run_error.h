@@ -30,7 +30,8 @@ enum class FailurePoint : std::uint32_t {
 struct RunError {
   enum class Kind {
     // A file could not be opened or created; `number` is its DOS-style
-    // error code (2 file not found, 3 path not found, 5 access denied, ...).
+    // error code (2 file not found, 3 path not found, 5 access denied, ...),
+    // `subject` the file where it is known (every input's open gives it).
     kFileError,
     // Any other failure of a file operation, or no memory; `number` is the
     // run-time error number and the exit code (101 disk full, 203 memory).
@@ -53,6 +54,14 @@ struct RunError {
     // could be lost: `subject` is the file, `number` the line, `reason`
     // what is wrong with it.
     kUnclearKeptLine,
+    // A keyword line of the fidoconfig whose first word is no keyword that
+    // hpt knows: hpt refuses the whole configuration and tosses nothing.
+    // `subject` is the file, `number` the line, `reason` says which word.
+    kUnknownKeyword,
+    // The file the run would write is one that it reads (the
+    // configuration, the area list, a file of the tosser's set-up or of the
+    // fidoconfig): `subject` is its path as the configuration names it.
+    kWritesAnInput,
   };
   // The standard stream a failure befell, where `subject` is empty because
   // the file is one of them.
@@ -131,6 +140,17 @@ inline RunError UnclearKeptLineError(const std::string& file, int line,
                                      std::string reason) {
   return RunError{RunError::Kind::kUnclearKeptLine, line,
                   FailurePoint::kReadInput, file, std::move(reason)};
+}
+
+inline RunError UnknownKeywordError(const std::string& file, int line,
+                                    std::string reason) {
+  return RunError{RunError::Kind::kUnknownKeyword, line,
+                  FailurePoint::kReadInput, file, std::move(reason)};
+}
+
+inline RunError WritesAnInputError(const std::string& path) {
+  return RunError{RunError::Kind::kWritesAnInput, 1, FailurePoint::kReadInput,
+                  path};
 }
 
 // Run-time error numbers of the program.

@@ -30,6 +30,7 @@ const BuildProfile& ThisBuild() {
       .reportsChanges = false,
       .speaksUnix = false,
       .noDescription = "Keine Beschreibung verfuegbar",
+      .writesNotes = false,
   };
   return profile;
 }

@@ -71,6 +71,10 @@ struct BuildProfile {
   bool speaksUnix;
   // The description of an area that has none, unless DEFAULTDESC gives one.
   const char* noDescription;
+  // The console tells what only informs in lines that begin "Note: " (an
+  // area the tosser keeps that the area list has no line for), which
+  // --quiet leaves out.
+  bool writesNotes;
 };
 
 const BuildProfile& ThisBuild();

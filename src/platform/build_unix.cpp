@@ -5,8 +5,8 @@
 // paths that compiler crashes on, that a fidoconfig is read as Husky on
 // Unix reads it, and that it runs for a nightly log: a skipped area's line
 // says why, no screen is cleared, a file that would lose most of the
-// board's areas is refused, and the console tells what changed, in the
-// words of a Unix tool.
+// board's areas is refused, and the console tells what changed and what
+// only informs, in the words of a Unix tool.
 
 #include "platform/flat_build.h"
 
@@ -25,6 +25,7 @@ const BuildProfile& ThisBuild() {
     flat.reportsChanges = true;
     flat.speaksUnix = true;
     flat.noDescription = "No description";
+    flat.writesNotes = true;
     return flat;
   }();
   return profile;

@@ -28,6 +28,7 @@ BuildProfile FlatBuildProfile(const char* lineEnd, bool unixOptions,
       .reportsChanges = false,
       .speaksUnix = false,
       .noDescription = "Keine Beschreibung verfuegbar",
+      .writesNotes = false,
   };
 }
 

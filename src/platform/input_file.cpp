@@ -36,12 +36,7 @@ void ReleaseWholeInput(WholeInput& input) {
     ::munmap(input.mapping, input.mappingSize);
   }
   input.mapping = nullptr;
-  // Only read from: a failed close loses nothing.
-  if (input.fd >= 0) {
-    StampClosedInput(input.stamp);
-    ::close(input.fd);
-  }
-  input.fd = -1;
+  CloseWholeInputDescriptor(input);
 }
 }  // namespace
 
@@ -60,7 +55,10 @@ int OpenFileForReading(const std::string& path, InputFile& file) {
     return FileErrorCode(kPathNotFound, 0);
   }
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return FileErrorCodeFromErrno(errno, path);
+  if (fd < 0) {
+    file.systemError = errno;
+    return FileErrorCodeFromErrno(file.systemError, path);
+  }
   // Linux opens a directory for reading and fails only on the first read;
   // DOS and OS/2 refuse the open itself.
   struct stat info {};
@@ -178,6 +176,14 @@ WholeInput ReadWholeInput(InputFile& file) {
   }
   input.text = std::string_view(input.heap.get(), size);
   return input;
+}
+
+void CloseWholeInputDescriptor(WholeInput& input) {
+  if (input.fd < 0) return;
+  StampClosedInput(input.stamp);
+  // Only read from: a failed close loses nothing.
+  ::close(input.fd);
+  input.fd = -1;
 }
 
 void ForgetReadBytes(const WholeInput& input, std::size_t from,

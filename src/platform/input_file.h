@@ -25,6 +25,9 @@ struct InputFile {
   int fd = -1;
   std::size_t bytesRead = 0;     // by ReadFromFile
   std::size_t stamp = kNoStamp;  // input_stamps.h
+  // The system's error number of a failed open (0 where the system gave
+  // none), for a report that tells its reason.
+  int systemError = 0;
 };
 
 // Opens an existing file read-only; an empty path is standard input. A
@@ -57,8 +60,8 @@ std::size_t InputFileSize(const InputFile& file);
 // a failed read does, which names it (interrupts.h).
 // The bytes stay valid while the WholeInput lives, also after the file is
 // closed. A mapped file's descriptor goes with the WholeInput and stays open
-// as long as it, so that a change to the file can be told from a rename
-// over it (input_stamps.h).
+// as long as it (or until CloseWholeInputDescriptor), so that a change to
+// the file can be told from a rename over it (input_stamps.h).
 struct WholeInput {
   std::string_view text;
   void* mapping = nullptr;
@@ -80,6 +83,12 @@ struct WholeInput {
 // run with a run-time error, and so does a file that is not regular and
 // holds more than kInputReadLimit bytes.
 WholeInput ReadWholeInput(InputFile& file);
+
+// Closes the descriptor that `input` holds, if any, once its reader is done
+// with the file: its bytes stay, and the file is still compared through
+// its path (input_stamps.h). A set-up of thousands of files is read
+// under a limit of a few dozen descriptors.
+void CloseWholeInputDescriptor(WholeInput& input);
 
 // Tells the system that the bytes [from, to) of `input` are read and need
 // not stay in memory; reading them again later is allowed. Only a mapped

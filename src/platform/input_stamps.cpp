@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace tarvelo {
@@ -15,6 +16,8 @@ struct InputStampRecord {
 };
 
 std::vector<InputStampRecord> stamps;
+// How many of the stamps are of inputs (see MarkInputsRead).
+std::size_t inputStamps = static_cast<std::size_t>(-1);
 
 bool IsSameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -47,7 +50,12 @@ bool IsAsOpened(const InputStampRecord& record, const struct stat& now) {
 
 }  // namespace
 
-void ForgetInputStamps() { stamps.clear(); }
+void ForgetInputStamps() {
+  stamps.clear();
+  inputStamps = static_cast<std::size_t>(-1);
+}
+
+void MarkInputsRead() { inputStamps = stamps.size(); }
 
 std::size_t StampOpenedInput(const std::string& path, int fd,
                              const struct stat& info) {
@@ -85,6 +93,22 @@ std::optional<std::string> FindChangedInput(int writtenFd) {
     if (now.st_size != record.opened.st_size ||
         !IsSameTime(now.st_mtim, record.opened.st_mtim) ||
         !IsSameTime(now.st_ctim, record.opened.st_ctim)) {
+      return record.path;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FindInputNamed(const std::string& path) {
+  struct stat named {};
+  const bool exists = !path.empty() && ::stat(path.c_str(), &named) == 0;
+  const std::size_t inputs = std::min(inputStamps, stamps.size());
+  for (std::size_t i = 0; i < inputs; ++i) {
+    const InputStampRecord& record = stamps[i];
+    // An input renamed away or removed since leaves its path to whatever
+    // comes to stand there.
+    if ((!path.empty() && record.path == path) ||
+        (exists && IsSameFile(named, record.opened))) {
       return record.path;
     }
   }

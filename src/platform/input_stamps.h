@@ -49,6 +49,17 @@ void StampClosedInput(std::size_t stamp);
 // read for its tables) was changed by the run itself.
 std::optional<std::string> FindChangedInput(int writtenFd);
 
+// Marks the inputs as read: what is stamped from now on is what the last
+// night left (the names file, the file the run replaces), which the run
+// reads to write anew.
+void MarkInputsRead();
+
+// The path of the first stamped input (stamped before MarkInputsRead, all
+// stamps where it was not called) that `path` names: the path it was
+// opened by, or the same file (device and inode) as `path` names now, its
+// links followed. Nothing when `path` names none of them.
+std::optional<std::string> FindInputNamed(const std::string& path);
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_PLATFORM_INPUT_STAMPS_H_

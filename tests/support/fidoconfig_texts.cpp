@@ -28,11 +28,18 @@ FidoConfigOutcome ReadFidoConfigTexts(
   RunState run;
   run.settings.mainAddress = mainAddress;
   try {
-    reading = ReadFidoConfig(
-        "config", TosserFilesFromTexts(files, &outcome.reads), system, run);
+    reading =
+        ReadFidoConfig("config", TosserFilesFromTexts(files, &outcome.reads),
+                       system, run, [&outcome](const std::string& text) {
+                         outcome.warnings.push_back(text);
+                       });
     outcome.jamAreas = reading.jamAreas;
+    outcome.notAsWritten = run.filesNotAsWritten;
   } catch (const RunError& error) {
-    if (error.kind != RunError::Kind::kRefusedLine) throw;
+    if (error.kind != RunError::Kind::kRefusedLine &&
+        error.kind != RunError::Kind::kUnknownKeyword) {
+      throw;
+    }
     outcome.refusal = error.subject + ", line " + std::to_string(error.number) +
                       ": " + error.reason;
     return outcome;

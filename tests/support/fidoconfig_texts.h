@@ -26,7 +26,10 @@ struct FidoConfigOutcome {
   std::vector<std::string> areas;
   // The refusal, as "<file>, line <n>: <reason>", or empty.
   std::string refusal;
-  std::vector<std::string> reads;  // the files read, in order
+  std::vector<std::string> reads;     // the files read, in order
+  std::vector<std::string> warnings;  // as told, without "Warning: "
+  // The files whose text does not read as written (RunState's).
+  std::vector<std::string> notAsWritten;
   std::size_t jamAreas = 0;
   std::string mainAddress;
 };

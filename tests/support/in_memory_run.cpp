@@ -94,7 +94,9 @@ InMemoryRunResult RunInMemory(
   RunState run = RunReadingConfig(config, result);
   ReadAreaList(areaList, run);
   MarkAreasNotFound(run);
-  ReadTosserTexts(tosserConfig, run, tosserFiles);
+  for (std::string_view tag : ReadTosserTexts(tosserConfig, run, tosserFiles)) {
+    result.console += "Note: " + std::string(tag) + "\n";
+  }
   FinishRun(run, result, false, previousAreasToml);
   return result;
 }
@@ -105,7 +107,10 @@ InMemoryRunResult RunFidoConfigInMemory(
   InMemoryRunResult result;
   RunState run = RunReadingConfig(config, result);
   FidoConfigReading reading = ReadFidoConfig(
-      "fido.cfg", TosserFilesFromTexts(fidoFiles), UnixFidoConfigSystem(), run);
+      "fido.cfg", TosserFilesFromTexts(fidoFiles), UnixFidoConfigSystem(), run,
+      [&result](const std::string& text) {
+        result.console += "Warning: " + text + "\n";
+      });
   std::string jam = JamAreasWarning(reading.jamAreas);
   if (!jam.empty()) result.console += "Warning: " + jam + "\n";
   FinishRun(run, result, true);

@@ -10,8 +10,9 @@ namespace tarvelo {
 struct InMemoryRunResult {
   std::string controlFile;
   std::string areasToml;  // the same run written as the fork's areas.toml
-  // The configuration's, the numbering's and the skip report's lines, as
-  // the build's run prints them, each followed by LF.
+  // The configuration's, the tosser's notes ("Note: <tag>"), the
+  // numbering's and the skip report's lines, as the build's run prints
+  // them, each followed by LF.
   std::string console;
   // What the check says of the control file, then of the areas.toml.
   std::string warnings;
@@ -34,7 +35,7 @@ InMemoryRunResult RunInMemory(
 // The same for a Husky board: the converter configuration and the
 // fidoconfig named "fido.cfg" among `fidoFiles` (with the files it
 // includes), read as the Unix build reads them. The console holds the
-// warning of JAM areas too.
+// fidoconfig's warnings and that of JAM areas too.
 InMemoryRunResult RunFidoConfigInMemory(
     std::string_view config,
     const std::map<std::string, std::string>& fidoFiles);

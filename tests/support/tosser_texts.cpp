@@ -26,11 +26,12 @@ TosserFiles TosserFilesFromTexts(
           }};
 }
 
-void ReadTosserTexts(std::string_view configuration, RunState& run,
-                     const std::map<std::string, std::string>& others) {
+std::vector<std::string_view> ReadTosserTexts(
+    std::string_view configuration, RunState& run,
+    const std::map<std::string, std::string>& others) {
   std::map<std::string, std::string> texts = others;
   texts[""] = std::string(configuration);
-  ReadSquishConfig("", TosserFilesFromTexts(texts), run);
+  return ReadSquishConfig("", TosserFilesFromTexts(texts), run);
 }
 
 }  // namespace tarvelo

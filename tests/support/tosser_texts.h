@@ -19,9 +19,11 @@ TosserFiles TosserFilesFromTexts(
     std::vector<std::string>* reads = nullptr);
 
 // Reads `configuration` and the files it names from `others` as a run
-// reads the tosser's set-up.
-void ReadTosserTexts(std::string_view configuration, RunState& run,
-                     const std::map<std::string, std::string>& others = {});
+// reads the tosser's set-up; returns the tags the tosser keeps that the
+// area list lacks (ReadSquishConfig's).
+std::vector<std::string_view> ReadTosserTexts(
+    std::string_view configuration, RunState& run,
+    const std::map<std::string, std::string>& others = {});
 
 }  // namespace tarvelo
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "readers/fidoconfig/area_line.h"
+#include "readers/fidoconfig/group_width.h"
 #include "support/fidoconfig_texts.h"
 #include "support/in_memory_run.h"
 
@@ -98,6 +99,13 @@ TEST(FidoConfigAreaLineTest, DescriptionsGroupsAndTags) {
        "EchoArea FIDO.GER /a -g F\nEchoArea fido.ger /b -g F\n",
        {"config, line 4: the area fido.ger is defined twice: an earlier line "
         "has this tag (in any case)"}},
+      {"tags alike in their first 255 characters are two areas, as hpt "
+       "compares the whole tag; the control file keeps 255 of each",
+       "EchoArea " + std::string(255, 'T') + "1 /a -g F\nEchoArea " +
+           std::string(255, 'T') + "2 /b -g F\nLocalArea " +
+           std::string(255, 'T') + "3 /c\n",
+       {Area(std::string(255, 'T'), "F", "/a", "Squish"),
+        Area(std::string(255, 'T'), "F", "/b", "Squish")}},
       {"a local area's tag too",
        "LocalArea SYSOP /s\nEchoArea Sysop /b -g F\n",
        {"config, line 4: the area Sysop is defined twice: an earlier line has "
@@ -213,6 +221,50 @@ TEST(FidoConfigAreaLineTest, AnAreaWithoutDescriptionTakesDefaultDesc) {
   EXPECT_NE(result.controlFile.find("Desc      Noch ohne Beschreibung"),
             std::string::npos);
   EXPECT_NE(result.controlFile.find("Desc      Eigene"), std::string::npos);
+}
+
+TEST(FidoConfigAreaLineTest, GroupsThatLeaveTooLittleRoomForTheNumber) {
+  struct Case {
+    const char* group;
+    std::size_t areas;
+    bool groupLetterMode;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"XNET", 1, true,
+       "group \"XNET\" leaves 1 character for the number; its areas are named "
+       "XNET0, ...; give the group one letter"},
+      {"XNETW", 3, true,
+       "group \"XNETW\" leaves 0 characters for the number; its areas are "
+       "named XNETW, ...; give the group one letter"},
+      {"XNE", 99, true, ""},
+      {"XNE", 100, true,
+       "group \"XNE\" leaves 2 characters for the number; its areas are named "
+       "XNE01, ...; give the group one letter"},
+      // Without group letters no leading zero, and the written name lacks
+      // the first letter.
+      {"XNET", 9, false, ""},
+      {"XNET", 10, false,
+       "group \"XNET\" leaves 1 character for the number; its areas are named "
+       "NET1, ...; give the group one letter"},
+      // One letter is all the advice there is.
+      {"F", 50000, true, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GroupWidthWarning(c.group, c.areas, c.groupLetterMode), c.warning)
+        << c.group << " " << c.areas;
+  }
+  // Told at the first area of the group, once its areas are counted.
+  FidoConfigOutcome outcome = ReadFidoConfigTexts(
+      {{"config",
+        "Address 2:240/1\nEchoArea A /a -g FI\nEchoArea B /b -g XNETWORK\n"
+        "include inc\n"},
+       {"inc", "EchoArea C /c -g XNETWORLD\nEchoArea D /d -g FI\n"}});
+  EXPECT_EQ(outcome.warnings,
+            std::vector<std::string>{
+                "config line 3: group \"XNETW\" leaves 0 characters for the "
+                "number; its areas are named XNETW, ...; give the group one "
+                "letter"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "readers/fidoconfig/conditions.h"
 #include "readers/fidoconfig/ftn_address.h"
 #include "readers/fidoconfig/pattern.h"
 
@@ -63,6 +64,36 @@ TEST(FtnAddressTest, ReadsAndWritesAsHuskyDoes) {
     std::optional<FtnAddress> address = ParseFtnAddress(c.text);
     EXPECT_EQ(address ? FtnAddressText(*address) : "", c.written) << c.text;
   }
+}
+
+TEST(FidoConfigConditionTest, AsHptsCodeReadsIt) {
+  struct Case {
+    const char* expression;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"UNIX == unix", true},
+      {" UNIX==OS/2 ", false},
+      {"UNIX != OS/2", true},
+      {"not UNIX == unix", false},
+      // A pattern's signs the other way round from the documentation.
+      {"UNIX =~ UN*", false},
+      {"UNIX =~ OS*", true},
+      {"UNIX !~ un*", true},
+      {"UNIX !~ OS*", false},
+      {"not UNIX =~ UN*", true},
+      // The sign is the first outside double quotes.
+      {"\"a==b\" == \"a==b\"", true},
+      {"\"a\\\"==\" == x", false},
+  };
+  for (const Case& c : cases) {
+    std::optional<ConditionTruth> truth = EvaluateCondition(c.expression);
+    ASSERT_TRUE(truth.has_value()) << c.expression;
+    EXPECT_EQ(truth->holds, c.holds) << c.expression;
+  }
+  EXPECT_EQ(EvaluateCondition("a =~ b")->sign, "=~");
+  EXPECT_FALSE(EvaluateCondition("UNIX").has_value());
+  EXPECT_FALSE(EvaluateCondition("\"a==b\"").has_value());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct PreprocessorCase {
   std::string want;
   std::map<std::string, std::string> others = {};
   std::map<std::string, std::string> environment = {};
+  // The warnings told, where the case looks at them.
+  std::optional<std::vector<std::string>> warnings = std::nullopt;
 };
 
 void ExpectCases(const std::vector<PreprocessorCase>& cases) {
@@ -42,6 +45,9 @@ void ExpectCases(const std::vector<PreprocessorCase>& cases) {
     EXPECT_EQ(outcome.refusal.empty() ? TagsAndPaths(outcome) : outcome.refusal,
               c.want)
         << c.label;
+    if (c.warnings) {
+      EXPECT_EQ(outcome.warnings, *c.warnings) << c.label;
+    }
   }
 }
 
@@ -82,17 +88,101 @@ TEST(FidoConfigPreprocessorTest, Variables) {
   });
 }
 
+TEST(FidoConfigPreprocessorTest, UndefinedVariables) {
+  struct Case {
+    const char* label;
+    std::string config;  // behind "Address 2:240/1"
+    std::string areas;
+    std::vector<std::string> warnings;
+    // The files that do not read as written: a variable of a line that
+    // shapes the areas.
+    std::vector<std::string> notAsWritten;
+    std::map<std::string, std::string> others = {};
+  };
+  const std::string empty = "] is not defined; hpt reads it as empty";
+  const Case cases[] = {
+      {"an area line's: read as empty, and its file not as written",
+       "EchoArea A [FIDOBASE]/a -g F\n",
+       "A /a",
+       {"config line 2: [FIDOBASE" + empty},
+       {"config"}},
+      {"a line read in place shapes the areas too",
+       "EchoAreaDefaults -g [GROUP]F\nEchoArea A /a\n",
+       "A /a",
+       {"config line 2: [GROUP" + empty},
+       {"config"}},
+      {"the walk's own lines and those of other keywords warn alone",
+       "set X=[A]\nif [B]==\nendif\ninclude inc\nInbound [C]/in\n"
+       "LocalArea L [D]/l\n",
+       "",
+       {"config line 2: [A" + empty, "config line 3: [B" + empty,
+        "inc line 1: [E" + empty, "config line 6: [C" + empty,
+        "config line 7: [D" + empty},
+       {},
+       {{"inc", "Outbound [E]/out\n"}}},
+      {"once a variable, and once more where it shapes the areas, in "
+       "file order",
+       "Inbound [base]/in\nEchoArea A [BASE]/a -g F\nEchoArea B [Base]/b -g "
+       "F\nOutbound [BASE]/out\ninclude inc\n",
+       "A /a, B /b, C /c",
+       {"config line 2: [base" + empty, "config line 3: [BASE" + empty},
+       {"config"},
+       {{"inc", "EchoArea C [BASE]/c -g F\n"}}},
+      {"an included file's line names that file",
+       "include inc\n",
+       "C /c",
+       {"inc line 1: [BASE" + empty},
+       {"inc"},
+       {{"inc", "EchoArea C [BASE]/c -g F\n"}}},
+      {"an if line is expanded where it is not read, its branch's lines not",
+       "if [OS]==MSDOS\nif [A]==x\nEchoArea A [B]/a -g F\nendif\nendif\n",
+       "",
+       {"config line 3: [A" + empty},
+       {}},
+      {"a set line's empty value takes the variable back: undefined again",
+       "set X=/x\nset X=\nEchoArea A [X]/a -g F\n",
+       "A /a",
+       {"config line 4: [X" + empty},
+       {"config"}},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, std::string> files = c.others;
+    files["config"] = "Address 2:240/1\n" + c.config;
+    FidoConfigOutcome outcome = ReadFidoConfigTexts(files);
+    EXPECT_EQ(outcome.refusal, "") << c.label;
+    EXPECT_EQ(TagsAndPaths(outcome), c.areas) << c.label;
+    EXPECT_EQ(outcome.warnings, c.warnings) << c.label;
+    EXPECT_EQ(outcome.notAsWritten, c.notAsWritten) << c.label;
+  }
+  // The environment's empty value is a value.
+  FidoConfigOutcome defined = ReadFidoConfigTexts(
+      {{"config", "Address 2:240/1\nEchoArea A /m[FIDO]/a -g F\n"}},
+      UnixFidoConfigSystem({{"FIDO", ""}}));
+  EXPECT_EQ(TagsAndPaths(defined), "A /m/a");
+  EXPECT_TRUE(defined.warnings.empty());
+}
+
 TEST(FidoConfigPreprocessorTest, Conditions) {
   ExpectCases({
       {"== and != in any case",
        "if [OS]==unix\nEchoArea A /a -g F\nendif\n"
        "if [os] != UNIX\nEchoArea B /b -g F\nendif\n",
        "A /a"},
-      {"=~ is true where the pattern matches, !~ where it does not",
+      {"=~ is true where the pattern does not match, !~ where it does, as "
+       "hpt's code reads them; where they decide, a warning says so",
        "if [module] =~ H?T\nEchoArea A /a -g F\nendif\n"
        "if [module] !~ h*\nEchoArea B /b -g F\nendif\n"
-       "if [module] !~ ht\nEchoArea C /c -g F\nendif\n",
-       "A /a, C /c"},
+       "if [OS]==MSDOS\nif [module] =~ ht\nendif\n"
+       "elseif [module] =~ ht\nEchoArea C /c -g F\nendif\n",
+       "B /b, C /c",
+       {},
+       {},
+       std::vector<std::string>{
+           "config line 2: hpt takes \"=~\" as true where the text does not "
+           "match",
+           "config line 5: hpt takes \"!~\" as true where the text matches",
+           "config line 11: hpt takes \"=~\" as true where the text does not "
+           "match"}},
       {"if not",
        "if not [OS]==UNIX\nEchoArea A /a -g F\nelse\nEchoArea B /b -g F\n"
        "endif\n",
@@ -198,6 +288,43 @@ TEST(FidoConfigPreprocessorTest, Includes) {
       {"two", "EchoArea B /b -g F\n"}};
   EXPECT_EQ(ReadFidoConfigTexts(files).reads,
             (std::vector<std::string>{"config", "one", "two"}));
+  // A file that cannot be read names the line that includes it.
+  files["two"] = "\n# the uplink's areas\ninclude \\\n  three\n";
+  try {
+    ReadFidoConfigTexts(files);
+    ADD_FAILURE() << "no error";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.kind, RunError::Kind::kFileError);
+    EXPECT_EQ(error.includedFrom, "two");
+    EXPECT_EQ(error.includeLine, 3u);
+  }
+}
+
+TEST(FidoConfigPreprocessorTest, UnknownKeywords) {
+  ExpectCases({
+      {"hpt's keywords, in any case, are read past",
+       "INBOUND /in\nareafixFromName Areafix\nEchoArea A /a -g F\n", "A /a"},
+      {"a mistyped area keyword ends the run",
+       "EchoArea A /a -g F\nEchoAraa B /b -g F\n",
+       "config, line 3: unknown keyword \"EchoAraa\" (EchoArea?)"},
+      {"so does a word far from every keyword", "Wibble on\n",
+       "config, line 2: unknown keyword \"Wibble\""},
+      {"a preprocessor's word without its blank is a keyword line",
+       "if\nEchoArea A /a -g F\n", "config, line 2: unknown keyword \"if\""},
+      {"not judged in a branch that is not read",
+       "if [OS]==MSDOS\nWibble\nendif\nEchoArea A /a -g F\n", "A /a"},
+      {"a keyword that a variable gives",
+       "set K=Wibble\nEchoArea A /a -g F\n[K] on\n",
+       "config, line 4: unknown keyword \"Wibble\""},
+      {"a line its variables leave empty is none", "[NONE]\n", ""},
+      {"the first refused line in file order ends the run",
+       "Wibble\nEchoArea A /a -x\n",
+       "config, line 2: unknown keyword \"Wibble\""},
+      {"also across files",
+       "EchoArea A /a -x\ninclude inc\n",
+       "config, line 2: hpt knows no area option \"-x\"",
+       {{"inc", "Wibble\n"}}},
+  });
 }
 
 TEST(FidoConfigPreprocessorTest, AMissingIncludedFileNamesTheIncludeLine) {

@@ -135,5 +135,29 @@ TEST(InputStampsTest, TheFileBeingWrittenIsNoChangedInput) {
   ::rmdir(folder.c_str());
 }
 
+// The file the run is to write is an input when it is one by its path
+// (also where another file has taken that path since) or by its inode.
+TEST(InputStampsTest, FindsTheInputAPathNames) {
+  const std::string folder = TemporaryFolder();
+  const std::string path = folder + "/areas.bbs";
+  const std::string other = folder + "/msgarea.ctl";
+  WriteFile(path, kText, O_CREAT | O_TRUNC);
+  WriteFile(other, kText, O_CREAT | O_TRUNC);
+  ForgetInputStamps();
+  InputFile file;
+  ASSERT_EQ(OpenFileForReading(path, file), 0);
+  CloseInputFile(file);
+  EXPECT_EQ(FindInputNamed(path), path);
+  EXPECT_EQ(FindInputNamed(folder + "/./areas.bbs"), path);
+  EXPECT_EQ(FindInputNamed(other), std::nullopt);
+  EXPECT_EQ(FindInputNamed(folder + "/missing"), std::nullopt);
+  ReplaceByRename(path);
+  EXPECT_EQ(FindInputNamed(path), path) << "renamed over";
+  ForgetInputStamps();
+  ::unlink(path.c_str());
+  ::unlink(other.c_str());
+  ::rmdir(folder.c_str());
+}
+
 }  // namespace
 }  // namespace tarvelo

@@ -156,6 +156,52 @@ TEST(TosserFilesTest, AMissingFileIsAFileErrorOfTheLineThatNamesIt) {
   }
 }
 
+// The areas the tosser keeps that the area list has no line for: which
+// lines keep one, in the order of the walk, one tag in any case once.
+TEST(TosserFilesTest, TellsTheAreasTheAreaListLacks) {
+  struct Case {
+    const char* label;
+    std::string configuration;
+    std::string areaFile;
+    std::vector<std::string> unlisted;
+  };
+  const Case cases[] = {
+      {"every tag listed, in any case",
+       "EchoArea x C:\\X\r\n",
+       "/p/x X\r\n",
+       {}},
+      {"an EchoArea line and an area file's line",
+       "EchoArea NEW.ONE C:\\N\r\nEchoArea X C:\\X\r\n",
+       "Origin!\r\n$/p/t NEW.TWO 1:1/1\r\n",
+       {"NEW.ONE", "NEW.TWO"}},
+      {"pass-through lines keep none",
+       "EchoArea PASS.ONE C:\\P -0\r\n",
+       "Origin!\r\n#/p/t PASS.TWO\r\n/p/u PASS.THREE 1:1/1 -0\r\n",
+       {}},
+      {"a line without path or tag names none",
+       "EchoArea NEW.ONE\r\n",
+       "Origin!\r\n$/p/x\r\n",
+       {}},
+      {"a tag once, as its first line writes it; included files in place",
+       "EchoArea New.One C:\\N\r\nInclude more.cfg\r\nEchoArea NEW.ONE "
+       "C:\\M\r\n",
+       "Origin!\r\n/p/n new.one\r\n",
+       {"New.One", "NEW.THREE"}},
+  };
+  for (const Case& c : cases) {
+    RunState run = RunWithAreas({"X"});
+    std::map<std::string, std::string> texts = {
+        {"", "AreasBBS areas.bbs\r\n" + c.configuration},
+        {"areas.bbs", c.areaFile},
+        {"more.cfg", "EchoArea NEW.THREE C:\\T\r\n"}};
+    const std::vector<std::string_view> unlisted =
+        ReadSquishConfig("", TosserFilesFromTexts(texts), run);
+    EXPECT_EQ(std::vector<std::string>(unlisted.begin(), unlisted.end()),
+              c.unlisted)
+        << c.label;
+  }
+}
+
 TEST(TosserFilesTest, ReadsTheAreaFileLastAsTheTosserDoes) {
   constexpr MessageBase kSquish = MessageBase::kSquish;
   constexpr MessageBase kMsg = MessageBase::kMsg;

@@ -8,7 +8,7 @@
 
 namespace tarvelo {
 
-std::optional<bool> EvaluateCondition(std::string_view expression) {
+std::optional<ConditionTruth> EvaluateCondition(std::string_view expression) {
   std::string_view text = SkipConfigSpace(expression);
   bool result = true;
   if (text.size() >= 4 && EqualIgnoringCase(text.substr(0, 4), "not ")) {
@@ -36,9 +36,11 @@ std::optional<bool> EvaluateCondition(std::string_view expression) {
   while (!left.empty() && IsConfigSpace(left.back())) left.remove_suffix(1);
   std::string_view right = SkipConfigSpace(text.substr(sign + 2));
   while (!right.empty() && IsConfigSpace(right.back())) right.remove_suffix(1);
-  bool holds = pattern ? MatchesConfigPattern(left, right, true)
-                       : EqualIgnoringCase(left, right);
-  return holds ? result : !result;
+  // Husky turns the result round where the texts differ, and where the
+  // pattern matches.
+  const bool holds = pattern ? !MatchesConfigPattern(left, right, true)
+                             : EqualIgnoringCase(left, right);
+  return ConditionTruth{holds ? result : !result, text.substr(sign, 2)};
 }
 
 bool ConditionHolds(const ConditionStack& stack) {

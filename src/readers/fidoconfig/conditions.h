@@ -12,15 +12,23 @@
 
 namespace tarvelo {
 
+// A condition's truth, and the sign it compares with.
+struct ConditionTruth {
+  bool holds;
+  std::string_view sign;  // "==", "!=", "=~" or "!~"
+};
+
 // The truth of `expression` (the text behind "if " or "elseif "): an
 // optional "not " in front, then two texts around the first "==", "!=",
 // "=~" or "!~" outside double quotes (a backslash in front of a quote or
 // backslash takes it as it is), blanks around them dropped and quotes
-// kept. "==" and "!=" compare in any case; "=~" is true where the left text
-// matches the right one as a pattern (pattern.h, in any case), "!~" where it
-// does not, as Husky's documentation means them. Nothing when the
-// expression holds no such sign, which Husky refuses.
-std::optional<bool> EvaluateCondition(std::string_view expression);
+// kept. "==" and "!=" compare in any case. "=~" is true where the left
+// text does NOT match the right one as a pattern (pattern.h, in any case),
+// and "!~" where it does: the opposite of what Husky's documentation says,
+// but what its code (boolexpr in fidoconf's cfg.c) has always done, and so
+// what hpt reads. Nothing when the expression holds no such sign, which
+// Husky refuses.
+std::optional<ConditionTruth> EvaluateCondition(std::string_view expression);
 
 // The if levels open at a place of the files.
 struct ConditionStack {

@@ -112,10 +112,23 @@ std::vector<std::size_t> ConfigLinePieces(std::string_view text,
   return starts;
 }
 
+std::size_t CountConfigLineEnds(std::string_view text) {
+  // A line at a time: the C library finds an LF many bytes at a time.
+  std::size_t count = 0;
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  while (at < end) {
+    const void* found =
+        std::memchr(at, kLF, static_cast<std::size_t>(end - at));
+    if (!found) break;
+    ++count;
+    at = static_cast<const char*>(found) + 1;
+  }
+  return count;
+}
+
 std::size_t ConfigLineNumber(std::string_view text, std::size_t offset) {
-  offset = std::min(offset, text.size());
-  return 1 + static_cast<std::size_t>(
-                 std::count(text.begin(), text.begin() + offset, kLF));
+  return 1 + CountConfigLineEnds(text.substr(0, std::min(offset, text.size())));
 }
 
 std::string_view SkipConfigSpace(std::string_view line) {

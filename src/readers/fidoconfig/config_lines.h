@@ -44,6 +44,10 @@ std::vector<std::size_t> ConfigLinePieces(std::string_view text,
 // them for its messages: LF ends a line.
 std::size_t ConfigLineNumber(std::string_view text, std::size_t offset);
 
+// The LFs in `text`: a warning about a later line counts on from an
+// earlier one's number with the LFs between them.
+std::size_t CountConfigLineEnds(std::string_view text);
+
 // White space as Husky's reader sees it (the C library's isspace).
 inline bool IsConfigSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||

@@ -1,50 +1,28 @@
 #include "readers/fidoconfig/fidoconfig.h"
 
-#include <functional>
+#include <algorithm>
+#include <unordered_map>
 
+#include "model/ascii_case.h"
 #include "model/bounded_text.h"
 #include "model/run_error.h"
 #include "platform/parallel.h"
 #include "readers/fidoconfig/area_defaults.h"
 #include "readers/fidoconfig/area_line.h"
 #include "readers/fidoconfig/area_names.h"
+#include "readers/fidoconfig/area_pieces.h"
 #include "readers/fidoconfig/config_lines.h"
+#include "readers/fidoconfig/group_width.h"
+#include "readers/fidoconfig/hpt_keywords.h"
+#include "readers/fidoconfig/plain_lines.h"
 
 namespace tarvelo {
 namespace {
 
-// A line of a walked file.
-struct LinePlace {
-  std::size_t file;
-  std::size_t offset;
-};
-
-// Lines [from, to) of span `span`.
-struct SpanRange {
-  std::size_t span;
-  std::size_t from;
-  std::size_t to;
-};
-
-// What the lines of a piece of the spans decide, handed back in order.
-struct AreaPiece {
-  std::vector<SpanRange> ranges;
-  AreaBlocks blocks;
-  TextStore texts;
-  std::size_t records = 0;
-  std::vector<std::uint8_t> takesMainAddress;  // per record
-  // The tags of its echo and local areas, in order, and where they stand.
-  std::vector<std::string_view> tags;
-  std::vector<std::uint8_t> tagIsRecord;
-  std::vector<LinePlace> tagLines;
-  std::size_t jamAreas = 0;
-  // The first line Husky refuses: the piece stops there.
-  std::optional<std::pair<LinePlace, std::string>> refusal;
-};
-
 struct Reading {
   RunState& run;
   const FidoConfigSystem& system;
+  const FidoConfigWarn& warn;
   AreaDefaults defaults;
   AreaNames names;
   // The text of each Address, kept with the run's texts.
@@ -53,135 +31,61 @@ struct Reading {
   std::vector<std::uint8_t> takesMainAddress;
   std::size_t firstRecord = 0;
   std::size_t jamAreas = 0;
+  // The variables found undefined, in capitals, and where they were told:
+  // kTold, and kToldShaping once on a line that shapes the areas.
+  std::unordered_map<std::string, std::uint8_t> undefinedTold;
+  // The group words of more than one letter, in the order of their first
+  // areas: how many areas each has, and where the first stands.
+  struct WideGroup {
+    std::string_view word;
+    std::size_t areas;
+    LinePlace first;
+  };
+  std::vector<WideGroup> wideGroups;
+  std::unordered_map<std::string_view, std::size_t> wideGroupAt;
+  std::size_t lastWideGroup = 0;  // the group of the last area counted
 };
 
-bool IsInside(std::string_view piece, std::string_view text) {
-  std::less_equal<const char*> notAfter;
-  return notAfter(text.data(), piece.data()) &&
-         notAfter(piece.data() + piece.size(), text.data() + text.size());
+constexpr std::uint8_t kTold = 1;
+constexpr std::uint8_t kToldShaping = 2;
+
+// Tells that line `offset` of `file` uses the variable `name`, which
+// nothing defines: once for a variable, and once more on the first line
+// that shapes the areas, whose file then does not read as written (a path
+// without its folder, a group lost): a nightly run keeps the old file.
+void TellUndefined(Reading& reading, const WalkedFile& file, std::size_t offset,
+                   std::string_view name, bool shapesAreas) {
+  std::uint8_t& told = reading.undefinedTold[UpperCaseText(name)];
+  const std::uint8_t wanted = shapesAreas ? kToldShaping : kTold;
+  if ((told & wanted) != 0 || (!shapesAreas && told != 0)) return;
+  told |= wanted;
+  reading.warn(WarningAt(
+      file, offset,
+      "[" + std::string(name) + "] is not defined; hpt reads it as empty"));
+  if (!shapesAreas) return;
+  std::vector<std::string>& files = reading.run.filesNotAsWritten;
+  if (std::find(files.begin(), files.end(), file.path) == files.end()) {
+    files.push_back(file.path);
+  }
 }
 
-// `spans` cut into about `count` pieces of whole lines, in order.
-std::vector<AreaPiece> CutSpans(const Preprocessed& walked,
-                                const std::vector<PlainSpan>& spans,
-                                std::size_t bytes, std::size_t count) {
-  std::vector<AreaPiece> pieces(1);
-  const std::size_t target = bytes / count + 1;
-  std::size_t filled = 0;
-  for (std::size_t s = 0; s < spans.size(); ++s) {
-    const PlainSpan& span = spans[s];
-    std::string_view text = walked.files[span.file].text.substr(0, span.to);
-    for (std::size_t from = span.from; from < span.to;) {
-      if (filled >= target) {
-        pieces.emplace_back();
-        filled = 0;
-      }
-      std::size_t to = span.to;
-      if (to - from > target - filled) {
-        to = ConfigLineStartAtOrAfter(text, from + (target - filled));
-      }
-      pieces.back().ranges.push_back({s, from, to});
-      filled += to - from;
-      from = to;
-    }
+// Counts `area`, whose group word has more than one letter, at `place`.
+void CountWideGroup(Reading& reading, const AreaRecord& area, LinePlace place) {
+  // An EchoAreaDefaults line gives the areas behind it one group: most
+  // areas have the group of the area before them.
+  std::size_t& last = reading.lastWideGroup;
+  if (last < reading.wideGroups.size() &&
+      reading.wideGroups[last].word == area.name) {
+    ++reading.wideGroups[last].areas;
+    return;
   }
-  return pieces;
-}
-
-void AppendArea(const Reading& reading, std::string_view fileText,
-                const AreaLine& line, LinePlace place, AreaPiece& piece) {
-  auto keep = [&](std::string_view text, std::size_t maxChars) {
-    text = BoundedView(text, maxChars);
-    return IsInside(text, fileText) ? text : KeepText(piece.texts, text);
-  };
-  AreaRecord& area = AppendToAreaBlocks(piece.blocks);
-  ++piece.records;
-  const AreaSettings& settings = line.settings;
-  area.tag = keep(line.tag, kAreaTextMax);
-  if (settings.group) area.name = keep(*settings.group, kNameMax);
-  std::string_view description = settings.description.value_or("");
-  area.description =
-      description.empty() || description == " "
-          ? std::string_view(reading.run.settings.defaultDescription)
-          : keep(description, kAreaTextMax);
-  area.path = kAreaNotFound;
-  if (settings.base == HuskyBase::kPassThrough) {
-    area.missing = MissingBase::kPassThrough;
-  } else if (settings.base == HuskyBase::kJam) {
-    area.missing = MissingBase::kJamBase;
-    ++piece.jamAreas;
-  } else {
-    area.base = settings.base == HuskyBase::kMsg ? MessageBase::kMsg
-                                                 : MessageBase::kSquish;
-    if (settings.group) {
-      area.path = keep(line.path, kAreaTextMax);
-    } else {
-      area.missing = MissingBase::kNoGroup;
-    }
+  auto [at, added] =
+      reading.wideGroupAt.try_emplace(area.name, reading.wideGroups.size());
+  if (added) {
+    reading.wideGroups.push_back({area.name, 0, place});
   }
-  if (settings.aka >= 0) {
-    area.address = reading.addressTexts[static_cast<std::size_t>(settings.aka)];
-  }
-  piece.takesMainAddress.push_back(settings.aka < 0 ? 1 : 0);
-  piece.tags.push_back(area.tag);
-  piece.tagIsRecord.push_back(1);
-  piece.tagLines.push_back(place);
-}
-
-void ReadAreaPiece(const Reading& reading, const Preprocessed& walked,
-                   const std::vector<PlainSpan>& spans, AreaPiece& piece) {
-  std::string lineScratch, expandScratch, descriptionText, refusal;
-  std::vector<std::string_view> words;
-  AreaLine line;
-  for (const SpanRange& range : piece.ranges) {
-    const PlainSpan& span = spans[range.span];
-    std::string_view text = walked.files[span.file].text;
-    const AreaLineState state = AreaLineStateAt(
-        reading.defaults, span.readerState, reading.system.pathDelimiter);
-    for (std::size_t pos = range.from; pos < range.to;) {
-      const LinePlace place{span.file, pos};
-      ConfigLine config = TakeConfigLine(text, pos, lineScratch);
-      pos = config.next;
-      std::string_view plain = PlainLineText(span, config.text);
-      if (plain.empty()) continue;
-      // A keyword that a variable gives is known once the line is expanded
-      // (the walk hands on such a line only when it is an area line).
-      std::string_view word = FirstConfigWord(plain);
-      const bool wordExpands =
-          word.find_first_of("[`") != std::string_view::npos;
-      std::optional<AreaKeyword> keyword;
-      if (!wordExpands) {
-        keyword = AreaKeywordOf(word);
-        if (!keyword) continue;
-      }
-      std::optional<std::string_view> expanded = ExpandPlainLine(
-          walked, reading.system, span, plain, expandScratch, refusal);
-      if (!expanded) {
-        piece.refusal.emplace(place, refusal);
-        return;
-      }
-      SplitConfigWords(*expanded, words);
-      if (wordExpands) {
-        if (words.empty()) continue;
-        keyword = AreaKeywordOf(words[0]);
-        if (!keyword) continue;
-      }
-      ReadAreaLine(words, *keyword, state, descriptionText, line);
-      if (line.refusal) {
-        piece.refusal.emplace(place, std::move(*line.refusal));
-        return;
-      }
-      if (*keyword == AreaKeyword::kEcho) {
-        AppendArea(reading, text, line, place, piece);
-      } else if (*keyword == AreaKeyword::kLocal) {
-        std::string_view tag = BoundedView(line.tag, kAreaTextMax);
-        piece.tags.push_back(IsInside(tag, text) ? tag
-                                                 : KeepText(piece.texts, tag));
-        piece.tagIsRecord.push_back(0);
-        piece.tagLines.push_back(place);
-      }
-    }
-  }
+  last = at->second;
+  ++reading.wideGroups[last].areas;
 }
 
 // Reads `spans` and hands their areas to the run in file order, up to the
@@ -198,8 +102,11 @@ void ReadAreaSpans(Reading& reading, const Preprocessed& walked,
   for (const PlainSpan& span : spans) bytes += span.to - span.from;
   const std::size_t threads = PhaseThreads(bytes);
   std::vector<AreaPiece> pieces = CutSpans(walked, spans, bytes, threads * 4);
+  const PieceContext context{reading.defaults, reading.system,
+                             reading.addressTexts,
+                             reading.run.settings.defaultDescription};
   ForEachPiece(pieces.size(), threads, [&](std::size_t p) {
-    ReadAreaPiece(reading, walked, spans, pieces[p]);
+    ReadAreaPiece(context, walked, spans, pieces[p]);
   });
 
   // Nothing behind the first refused line counts.
@@ -213,23 +120,31 @@ void ReadAreaSpans(Reading& reading, const Preprocessed& walked,
   const std::size_t twice = AddAreaNames(reading.names, tags, threads);
   std::optional<RunError> refusal;
   std::size_t records = 0;
-  for (std::size_t p = 0, seen = 0; p < used; ++p) {
+  for (std::size_t p = 0, seen = 0; p < used && !refusal; ++p) {
     const AreaPiece& piece = pieces[p];
-    for (std::size_t t = 0; t < piece.tags.size() && !refusal; ++t, ++seen) {
-      if (seen == twice) {
-        const LinePlace& place = piece.tagLines[t];
-        refusal = RefusalAt(walked.files[place.file], place.offset,
-                            "the area " + std::string(piece.tags[t]) +
-                                " is defined twice: an earlier line has "
-                                "this tag (in any case)");
-      } else {
-        records += piece.tagIsRecord[t];
-      }
+    std::size_t t = 0;
+    for (; t < piece.tags.size() && seen != twice; ++t, ++seen) {
+      records += piece.tagIsRecord[t];
     }
-    if (!refusal && piece.refusal) {
-      const LinePlace& place = piece.refusal->first;
+    // What hpt warns of on the lines up to the one it refuses.
+    for (const UndefinedUse& use : piece.undefined) {
+      if (use.tagsBefore > t) break;
+      TellUndefined(reading, walked.files[use.place.file], use.place.offset,
+                    use.name, use.shapesAreas);
+    }
+    if (t < piece.tags.size()) {
+      const LinePlace& place = piece.tagLines[t];
       refusal = RefusalAt(walked.files[place.file], place.offset,
-                          piece.refusal->second);
+                          "the area " + std::string(piece.tags[t]) +
+                              " is defined twice: an earlier line has "
+                              "this tag (in any case)");
+    } else if (piece.refusal) {
+      const PieceRefusal& refused = *piece.refusal;
+      const WalkedFile& file = walked.files[refused.place.file];
+      refusal =
+          refused.unknownKeyword
+              ? UnknownKeywordAt(file, refused.place.offset, refused.reason)
+              : RefusalAt(file, refused.place.offset, refused.reason);
     }
   }
 
@@ -238,6 +153,7 @@ void ReadAreaSpans(Reading& reading, const Preprocessed& walked,
   for (std::size_t p = 0; p < used; ++p) {
     AreaPiece& piece = pieces[p];
     std::size_t r = 0;
+    std::size_t t = 0;  // the record's tag
     for (std::vector<AreaRecord>& block : piece.blocks) {
       for (AreaRecord& area : block) {
         if (records == 0) break;
@@ -245,6 +161,10 @@ void ReadAreaSpans(Reading& reading, const Preprocessed& walked,
         run.areaTable.push_back(&area);
         reading.takesMainAddress.push_back(piece.takesMainAddress[r++]);
         --records;
+        while (!piece.tagIsRecord[t]) ++t;
+        if (area.name.size() > 1)
+          CountWideGroup(reading, area, piece.tagLines[t]);
+        ++t;
       }
       run.areaBlocks.push_back(std::move(block));
     }
@@ -258,13 +178,15 @@ void ReadAreaSpans(Reading& reading, const Preprocessed& walked,
 
 FidoConfigReading ReadFidoConfig(const std::string& path,
                                  const TosserFiles& files,
-                                 const FidoConfigSystem& system,
-                                 RunState& run) {
-  Reading reading{run, system, {}, {}, {}, {}, run.areaTable.size(), 0};
+                                 const FidoConfigSystem& system, RunState& run,
+                                 const FidoConfigWarn& warn) {
+  Reading reading{run, system, warn, {}, {}, {}, {}, run.areaTable.size(),
+                  0,   {},     {},   {}, 0};
   KeywordLineReader reader{
       [](std::string_view word) {
         if (IsAreaDefaultsKeyword(word)) return LineUse::kInPlace;
-        return AreaKeywordOf(word) ? LineUse::kInSpans : LineUse::kNone;
+        if (AreaKeywordOf(word)) return LineUse::kInSpans;
+        return IsHptKeyword(word) ? LineUse::kNone : LineUse::kUnknown;
       },
       [&reading](std::string_view line) {
         return ReadAreaDefaultsLine(reading.defaults, line);
@@ -273,7 +195,12 @@ FidoConfigReading ReadFidoConfig(const std::string& path,
       [&reading](const Preprocessed& walked,
                  const std::vector<PlainSpan>& spans) {
         ReadAreaSpans(reading, walked, spans);
-      }};
+      },
+      [&reading](const WalkedFile& file, std::size_t offset,
+                 std::string_view name, bool shapesAreas) {
+        TellUndefined(reading, file, offset, name, shapesAreas);
+      },
+      warn};
   Preprocessed walked = WalkFidoConfig(path, files, system, reader);
 
   // The main address: MAINADDRESS, else the first Address.
@@ -289,6 +216,26 @@ FidoConfigReading ReadFidoConfig(const std::string& path,
     if (reading.takesMainAddress[i]) {
       run.areaTable[reading.firstRecord + i]->address = mainAddress;
     }
+  }
+  // The groups whose areas' numbers find no room in their names. Their
+  // first areas stand in file order within each file: the lines are
+  // counted on from the one before.
+  struct LineCount {
+    std::size_t offset = 0;
+    std::size_t line = 1;
+  };
+  std::vector<LineCount> counted(walked.files.size());
+  for (const Reading::WideGroup& group : reading.wideGroups) {
+    std::string text = GroupWidthWarning(group.word, group.areas,
+                                         run.settings.groupLetterMode);
+    if (text.empty()) continue;
+    const WalkedFile& file = walked.files[group.first.file];
+    LineCount& count = counted[group.first.file];
+    if (group.first.offset < count.offset) count = LineCount();
+    count.line += CountConfigLineEnds(
+        file.text.substr(count.offset, group.first.offset - count.offset));
+    count.offset = group.first.offset;
+    warn(WarningAtLine(file, count.line, text));
   }
   FidoConfigReading result;
   for (WalkedFile& file : walked.files) {

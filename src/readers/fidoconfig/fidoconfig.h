@@ -21,6 +21,7 @@
 // does an area whose tag an earlier echo or local area has, in any case.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,13 +38,18 @@ struct FidoConfigReading {
   std::size_t jamAreas = 0;  // echo areas in a JAM base
 };
 
+// Tells a warning of the reading, without "Warning: ".
+using FidoConfigWarn = std::function<void(const std::string& text)>;
+
 // Reads the fidoconfig at `path` and the files it includes through `files`
 // (each announced by its own progress line, as the tosser's files are) and
-// appends its echo areas to `run`. A large file is read on worker threads,
-// and what its lines decide is handed back in file order.
+// appends its echo areas to `run`, telling its warnings to `warn` in file
+// order as it goes. A large file is read on worker threads, and what its
+// lines decide is handed back in file order.
 FidoConfigReading ReadFidoConfig(const std::string& path,
                                  const TosserFiles& files,
-                                 const FidoConfigSystem& system, RunState& run);
+                                 const FidoConfigSystem& system, RunState& run,
+                                 const FidoConfigWarn& warn);
 
 // The console warning (without "Warning: ") for `count` JAM areas, or an
 // empty text for none.

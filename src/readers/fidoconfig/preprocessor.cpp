@@ -2,43 +2,15 @@
 
 #include <algorithm>
 
-#include "model/ascii_case.h"
 #include "model/run_error.h"
 #include "readers/fidoconfig/conditions.h"
 #include "readers/fidoconfig/config_lines.h"
 #include "readers/fidoconfig/directives.h"
 #include "readers/fidoconfig/ordered_lines.h"
+#include "readers/fidoconfig/plain_lines.h"
+#include "readers/fidoconfig/walk_state.h"
 
 namespace tarvelo {
-namespace {
-
-// A line of a file: where a refusal points.
-struct Where {
-  std::size_t file;
-  std::size_t offset;
-};
-
-struct OpenFile {
-  std::size_t file;
-  std::vector<std::size_t> orderedLines;
-  std::size_t nextOrdered = 0;
-  std::size_t pos = 0;  // the first line not handed on yet
-  std::optional<FileIdentity> identity;
-};
-
-struct Walk {
-  const TosserFiles& files;
-  const FidoConfigSystem& system;
-  const KeywordLineReader& reader;
-  Preprocessed walked;
-  ConditionStack conditions;
-  char commentChar = '#';
-  // The files being read, the outermost first; those read to their end.
-  std::vector<OpenFile> open;
-  std::vector<FileIdentity> finished;
-  std::vector<PlainSpan> spans;  // handed on, not read yet
-  std::string lineScratch, expandScratch;
-};
 
 void ReadSpans(Walk& walk) {
   if (walk.spans.empty()) return;
@@ -46,12 +18,23 @@ void ReadSpans(Walk& walk) {
   walk.spans.clear();
 }
 
-// Ends the run at `where`, once the lines before it are read: one of them
-// may be refused first.
 [[noreturn]] void Refuse(Walk& walk, Where where, std::string reason) {
   ReadSpans(walk);
   throw RefusalAt(walk.walked.files[where.file], where.offset,
                   std::move(reason));
+}
+
+void RefuseUnknownKeyword(Walk& walk, Where where, std::string_view word) {
+  // A copy: the word may view the walk's scratch text.
+  const std::string unknown(word);
+  ReadSpans(walk);
+  throw UnknownKeywordAt(walk.walked.files[where.file], where.offset, unknown);
+}
+
+void Warn(Walk& walk, Where where, std::string_view text) {
+  ReadSpans(walk);
+  walk.reader.warn(
+      WarningAt(walk.walked.files[where.file], where.offset, text));
 }
 
 void HandOn(Walk& walk, std::size_t file, std::size_t from, std::size_t to) {
@@ -60,11 +43,8 @@ void HandOn(Walk& walk, std::size_t file, std::size_t from, std::size_t to) {
                         walk.commentChar, walk.reader.freeze()});
 }
 
-// `text` with its variables expanded as they stand now. A command in
-// backquotes ends the run where its output would `matter`; elsewhere its
-// text stays.
 std::string_view Expand(Walk& walk, std::string_view text, bool matter,
-                        Where where) {
+                        Where where, TellUndefined tell) {
   if (walk.system.runsCommands && matter) {
     std::string_view command = CommandInLine(text);
     if (!command.empty()) {
@@ -73,9 +53,23 @@ std::string_view Expand(Walk& walk, std::string_view text, bool matter,
                  " and reads its output here; this program runs no commands");
     }
   }
-  return ExpandVariables(walk.walked.variables, text,
-                         walk.walked.variables.version, walk.expandScratch);
+  walk.undefined.clear();
+  std::string_view expanded =
+      ExpandVariables(walk.walked.variables, text,
+                      walk.walked.variables.version, walk.expandScratch,
+                      tell == TellUndefined::kNo ? nullptr : &walk.undefined);
+  if (!walk.undefined.empty()) {
+    ReadSpans(walk);
+    for (std::string_view name : walk.undefined) {
+      walk.reader.undefinedVariable(walk.walked.files[where.file], where.offset,
+                                    name,
+                                    tell == TellUndefined::kShapingTheAreas);
+    }
+  }
+  return expanded;
 }
+
+namespace {
 
 void OpenConfigFile(Walk& walk, const std::string& path,
                     std::optional<Where> includedAt) {
@@ -97,74 +91,18 @@ void OpenConfigFile(Walk& walk, const std::string& path,
   try {
     file = walk.files.read(path);
   } catch (RunError& error) {
+    // A report names the line that included the file.
     if (includedAt && error.includedFrom.empty()) {
-      const WalkedFile& includer = walk.walked.files[includedAt->file];
-      error.includedFrom = includer.path;
-      error.includeLine = ConfigLineNumber(includer.text, includedAt->offset);
+      const WalkedFile& including = walk.walked.files[includedAt->file];
+      error.includedFrom = including.path;
+      error.includeLine = ConfigLineNumber(including.text, includedAt->offset);
     }
     throw;
   }
   walk.walked.files.push_back({path, file.text, std::move(file.holder)});
   walk.open.push_back({walk.walked.files.size() - 1,
-                       FindOrderedLines(file.text, walk.reader), 0, 0,
-                       identity});
-}
-
-// Reads an if, ifdef, ifndef, elseif, else or endif line, whatever the
-// conditions around it.
-void ReadConditionLine(Walk& walk, Where where, Directive directive,
-                       std::string_view text) {
-  ConditionStack& conditions = walk.conditions;
-  const bool active = ConditionHolds(conditions);
-  switch (directive) {
-    case Directive::kIf: {
-      std::optional<bool> holds = EvaluateCondition(
-          ConditionText(directive, Expand(walk, text, active, where)));
-      if (!holds) Refuse(walk, where, "the if line compares nothing");
-      OpenCondition(conditions, *holds);
-      return;
-    }
-    case Directive::kIfdef:
-    case Directive::kIfndef: {
-      std::string_view name = DefinedName(Expand(walk, text, active, where));
-      if (name.empty()) Refuse(walk, where, "the ifdef line names nothing");
-      bool defined = VariableValue(walk.walked.variables, name,
-                                   walk.walked.variables.version)
-                         .has_value();
-      OpenCondition(conditions,
-                    directive == Directive::kIfndef ? !defined : defined);
-      return;
-    }
-    case Directive::kElseIf: {
-      if (!ElseMayFollow(conditions)) {
-        Refuse(walk, where, "an elseif line where no if is open");
-      }
-      // Husky expands the line before it looks whether it decides.
-      const bool decides = ElseIfDecides(conditions);
-      std::string_view expanded =
-          Expand(walk, text, decides && OuterConditionHolds(conditions), where);
-      bool state = false;
-      if (decides) {
-        std::optional<bool> holds =
-            EvaluateCondition(ConditionText(directive, expanded));
-        if (!holds) Refuse(walk, where, "the elseif line compares nothing");
-        state = *holds;
-      }
-      TakeElseIf(conditions, state);
-      return;
-    }
-    case Directive::kElse:
-      if (!ElseMayFollow(conditions)) {
-        Refuse(walk, where, "an else line where no if is open");
-      }
-      TakeElse(conditions);
-      return;
-    default:
-      if (!CloseCondition(conditions)) {
-        Refuse(walk, where, "an endif line where no if is open");
-      }
-      return;
-  }
+                       FindOrderedLines(file.text, walk.reader), 0, 0, identity,
+                       std::move(file.closeDescriptor)});
 }
 
 void ReadSet(Walk& walk, Where where, std::string_view text) {
@@ -196,18 +134,24 @@ void ReadKeywordLine(Walk& walk, Where where, std::string_view text,
     }
     // hpt takes the keyword from the line as expanded, behind the blanks
     // that an empty variable in front leaves.
-    word = FirstConfigWord(TrimConfigLine(Expand(walk, text, false, where)));
+    word = FirstConfigWord(
+        TrimConfigLine(Expand(walk, text, false, where, TellUndefined::kNo)));
   }
   switch (walk.reader.useOf(word)) {
     case LineUse::kNone:
+      // hpt expands it too, and warns of what it finds undefined.
+      Expand(walk, text, false, where);
       return;
+    case LineUse::kUnknown:
+      RefuseUnknownKeyword(walk, where, word);
     case LineUse::kInSpans:
       HandOn(walk, where.file, where.offset, next);
       return;
     case LineUse::kInPlace:
       break;
   }
-  std::string line(TrimConfigLine(Expand(walk, text, true, where)));
+  std::string line(TrimConfigLine(
+      Expand(walk, text, true, where, TellUndefined::kShapingTheAreas)));
   if (std::optional<std::string> refusal = walk.reader.readInPlace(line)) {
     Refuse(walk, where, std::move(*refusal));
   }
@@ -265,7 +209,7 @@ void ReadOrderedLine(Walk& walk, Where where, const ConfigLine& line) {
 Preprocessed WalkFidoConfig(const std::string& path, const TosserFiles& files,
                             const FidoConfigSystem& system,
                             const KeywordLineReader& reader) {
-  Walk walk{files, system, reader, {}, {}, '#', {}, {}, {}, {}, {}};
+  Walk walk{files, system, reader, {}, {}, '#', {}, {}, {}, {}, {}, {}};
   walk.walked.variables.environment = system.environment;
   SetHuskyVariables(walk.walked.variables, system.os, path,
                     system.pathDelimiter);
@@ -277,6 +221,7 @@ Preprocessed WalkFidoConfig(const std::string& path, const TosserFiles& files,
     if (top.nextOrdered == top.orderedLines.size()) {
       HandOn(walk, file, top.pos, text.size());
       if (top.identity) walk.finished.push_back(*top.identity);
+      if (top.closeDescriptor) top.closeDescriptor();
       walk.open.pop_back();
       continue;
     }
@@ -288,39 +233,6 @@ Preprocessed WalkFidoConfig(const std::string& path, const TosserFiles& files,
   }
   ReadSpans(walk);
   return std::move(walk.walked);
-}
-
-std::string_view PlainLineText(const PlainSpan& span, std::string_view line) {
-  std::string_view text =
-      StripConfigComment(SkipConfigSpace(line), span.commentChar);
-  if (text.empty()) return {};
-  std::size_t end =
-      static_cast<std::size_t>(text.data() - line.data()) + text.size();
-  return TrimConfigLine(line.substr(0, end));
-}
-
-std::optional<std::string_view> ExpandPlainLine(const Preprocessed& walked,
-                                                const FidoConfigSystem& system,
-                                                const PlainSpan& span,
-                                                std::string_view text,
-                                                std::string& scratch,
-                                                std::string& refusal) {
-  if (system.runsCommands) {
-    std::string_view command = CommandInLine(text);
-    if (!command.empty()) {
-      refusal = "hpt runs the command " + std::string(command) +
-                " and reads its output here; this program runs no commands";
-      return std::nullopt;
-    }
-  }
-  return ExpandVariables(walked.variables, text, span.variables, scratch);
-}
-
-RunError RefusalAt(const WalkedFile& file, std::size_t offset,
-                   std::string reason) {
-  return RefusedLineError(file.path,
-                          static_cast<int>(ConfigLineNumber(file.text, offset)),
-                          std::move(reason));
 }
 
 }  // namespace tarvelo

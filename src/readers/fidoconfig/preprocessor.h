@@ -11,8 +11,9 @@
 // Most lines change nothing that a later line depends on. The walk looks
 // at the few that do (its own words, and the keywords the reader says must
 // be read in their place) one after another, and hands every other line on
-// in spans that share one state: the reader reads them on worker threads,
-// and hands back what they decide in file order.
+// in spans that share one state: the reader reads them on worker threads
+// (plain_lines.h), and hands back what they decide in file order. The
+// walk's own state and its condition lines are walk_state.h's.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "model/run_error.h"
 #include "readers/fidoconfig/variables.h"
 #include "readers/tosser/squish_config.h"
 
@@ -65,6 +65,7 @@ struct Preprocessed {
 // How the reader of the keyword lines takes a line with keyword `word`.
 enum class LineUse {
   kNone,     // not at all
+  kUnknown,  // no keyword hpt knows: hpt refuses the configuration
   kInPlace,  // one after another, in the walk: it changes later lines
   kInSpans,  // in a span
 };
@@ -85,6 +86,17 @@ struct KeywordLineReader {
   std::function<void(const Preprocessed& walked,
                      const std::vector<PlainSpan>& spans)>
       readSpans;
+  // Told of the variable `name` that line `offset` of `file` uses and that
+  // nothing defines (hpt warns of it and reads it as empty), in file order;
+  // `shapesAreas` for a line read in place. Called by the walk for the
+  // lines it reads itself, and by nothing else: the reader looks at the
+  // lines of its spans.
+  std::function<void(const WalkedFile& file, std::size_t offset,
+                     std::string_view name, bool shapesAreas)>
+      undefinedVariable;
+  // Tells a warning of the walk (WarningAt's text), once the spans before
+  // its line are read: the warnings come in file order.
+  std::function<void(const std::string& text)> warn;
 };
 
 // Walks the fidoconfig at `path` and the files it includes, reaching them
@@ -95,31 +107,13 @@ struct KeywordLineReader {
 // include that names no file, or a file that the walk reads already or has
 // read (Husky's reader refuses both), a file that ends in a continued line,
 // and a line that must be read with a command in backquotes on a system
-// where the tosser runs them (its output cannot be told). Returns the files
+// where the tosser runs them (its output cannot be told); and with
+// kUnknownKeyword a line whose keyword the reader does not know (kUnknown).
+// Returns the files
 // it read, whose texts the spans view.
 Preprocessed WalkFidoConfig(const std::string& path, const TosserFiles& files,
                             const FidoConfigSystem& system,
                             const KeywordLineReader& reader);
-
-// The text of a span's line (a ConfigLine's text) for its reader: comment
-// cut and trimmed as Husky does before it looks at the keyword; empty when
-// nothing is left.
-std::string_view PlainLineText(const PlainSpan& span, std::string_view line);
-
-// `text` (PlainLineText) with its variables expanded, into `scratch` when
-// it holds any. Nothing, and `refusal` set, when it holds a command in
-// backquotes that the tosser would run.
-std::optional<std::string_view> ExpandPlainLine(const Preprocessed& walked,
-                                                const FidoConfigSystem& system,
-                                                const PlainSpan& span,
-                                                std::string_view text,
-                                                std::string& scratch,
-                                                std::string& refusal);
-
-// The refusal of line `offset` of `file` for `reason`, as the run reports
-// it.
-RunError RefusalAt(const WalkedFile& file, std::size_t offset,
-                   std::string reason);
 
 }  // namespace tarvelo
 

@@ -59,7 +59,8 @@ std::optional<std::string> VariableValue(const VariableTable& table,
 
 std::string_view ExpandVariables(const VariableTable& table,
                                  std::string_view line, std::uint32_t version,
-                                 std::string& scratch) {
+                                 std::string& scratch,
+                                 std::vector<std::string_view>* undefined) {
   std::size_t open = line.find('[');
   if (open == std::string_view::npos) return line;
   scratch.assign(line.substr(0, open));
@@ -70,9 +71,12 @@ std::string_view ExpandVariables(const VariableTable& table,
       scratch += line[at];
       continue;
     }
-    if (std::optional<std::string> value = VariableValue(
-            table, line.substr(at + 1, close - at - 1), version)) {
+    std::string_view name = line.substr(at + 1, close - at - 1);
+    if (std::optional<std::string> value =
+            VariableValue(table, name, version)) {
       scratch += *value;
+    } else if (undefined) {
+      undefined->push_back(name);
     }
     at = close;
   }

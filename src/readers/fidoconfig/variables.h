@@ -62,12 +62,13 @@ std::optional<std::string> VariableValue(const VariableTable& table,
                                          std::uint32_t version);
 
 // `line` with every "[name]" replaced by that variable's value at `version`
-// (nothing when it has none); a "[" without a "]" behind it stays. Values
-// are not searched again. The result views `line` when it holds no "[", or
-// `scratch`.
-std::string_view ExpandVariables(const VariableTable& table,
-                                 std::string_view line, std::uint32_t version,
-                                 std::string& scratch);
+// (nothing when it has none: hpt warns of it and reads it as empty); a "["
+// without a "]" behind it stays. Values are not searched again. The result
+// views `line` when it holds no "[", or `scratch`. The names that have no
+// value are added to `undefined`, when given, as views into `line`.
+std::string_view ExpandVariables(
+    const VariableTable& table, std::string_view line, std::uint32_t version,
+    std::string& scratch, std::vector<std::string_view>* undefined = nullptr);
 
 // The first command in backquotes in `line` ("`...`"), which the tosser
 // runs and puts in its place on the systems where it runs commands; a "`"

@@ -41,11 +41,14 @@ struct AreaFlags {
 
 // What a line of either kind decides about the areas: the area it names
 // (none: the table's size), and, unless its flags pass the area through,
-// the path and flags it gives that area.
+// the path and flags it gives that area; `tag` is the tag word of a line
+// that names one (empty for a line that names none), whose path and flags
+// are read also where no area of the list has its tag.
 struct LineTake {
   std::size_t area;
   std::string_view path;
   AreaFlags flags;
+  std::string_view tag = {};
 };
 
 // The address that the text behind "-p" gives, or nothing: an empty text,

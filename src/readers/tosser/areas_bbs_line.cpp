@@ -33,7 +33,7 @@ LineTake DecideAreasBbsLine(const TosserLine& line, const TagIndex& index,
   if (line.first >= line.last) return take;
   const TosserWord& tag = line.words[line.first];
   take.area = FindFirstArea(index, tag.hash, tag.text, none);
-  if (take.area == none) return take;
+  take.tag = tag.text;
   const TosserWord& path = line.words[line.first - 1];
   take.path = path.text;
   // The modifiers are all that stands in front of the path.

@@ -42,7 +42,7 @@ LineTake DecideEchoAreaLine(const TosserLine& line, const TagIndex& index,
   if (line.first >= line.last) return take;
   const TosserWord& tag = line.words[kTagWord];
   take.area = FindFirstArea(index, tag.hash, tag.text, none);
-  if (take.area == none) return take;
+  take.tag = tag.text;
   take.path = line.words[kPathWord].text;
   ReadAreaFlags(line.words, kFirstFlagWord, take.flags);
   return take;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 #include "model/ascii_case.h"
@@ -234,13 +235,24 @@ void ReadAreasBbsFile(Walk& walk, const std::string& path) {
 
 }  // namespace
 
-void ReadSquishConfig(const std::string& path, const TosserFiles& files,
-                      RunState& run) {
+std::vector<std::string_view> ReadSquishConfig(const std::string& path,
+                                               const TosserFiles& files,
+                                               RunState& run) {
   Walk walk{files, {}, {}, {}, {}};
   StartTosserReading(run, walk.reading);
   ReadConfigurationFiles(walk, path);
   if (walk.areasBbsPath) ReadAreasBbsFile(walk, *walk.areasBbsPath);
   FinishTosserReading(walk.reading);
+  // One tag, in any case, once.
+  auto hash = [](std::string_view tag) { return TagHash(tag); };
+  std::unordered_set<std::string_view, decltype(hash),
+                     bool (*)(std::string_view, std::string_view)>
+      told(walk.reading.unlisted.size(), hash, EqualIgnoringCase);
+  std::vector<std::string_view> unlisted;
+  for (std::string_view tag : walk.reading.unlisted) {
+    if (told.insert(tag).second) unlisted.push_back(tag);
+  }
+  return unlisted;
 }
 
 }  // namespace tarvelo

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/run_state.h"
 #include "platform/file_identity.h"
@@ -24,11 +25,14 @@
 namespace tarvelo {
 
 // One file of the walk: its whole text, held by `holder` while the walk
-// reads it; `forget`, when given, is told of the ranges that are read.
+// reads it; `forget`, when given, is told of the ranges that are read, and
+// `closeDescriptor` that the walk is done with the file while its text is
+// still held (by a reading whose records view it).
 struct TosserFile {
   std::string_view text;
   ForgetBytes forget;
   std::shared_ptr<const void> holder;
+  std::function<void()> closeDescriptor = {};
 };
 
 // How the walk reaches the files. The run gives the program's own file
@@ -50,9 +54,13 @@ struct TosserFiles {
 // than 64 files deep below the configuration (kIncludedTooDeeply). Areas that
 // no line takes keep the path "[!]", and their `missing` says why, as far as
 // the lines tell. Paths and addresses are copies: the files need not outlive
-// the walk.
-void ReadSquishConfig(const std::string& path, const TosserFiles& files,
-                      RunState& run);
+// the walk. Returns the tags of the areas the tosser keeps that no area of
+// the list has, in the order of the lines that first name them, one for a
+// tag in any case (a pass-through line keeps no area), as views into the
+// run's area texts.
+std::vector<std::string_view> ReadSquishConfig(const std::string& path,
+                                               const TosserFiles& files,
+                                               RunState& run);
 
 }  // namespace tarvelo
 

@@ -13,6 +13,9 @@ namespace {
 struct TosserPiece {
   TextStore texts;
   std::optional<std::string> mainAddress;  // its first ADDRESS value
+  // The tags of its lines that keep an area no area of the list has, kept
+  // with its texts.
+  std::vector<std::string_view> unlisted;
 };
 
 void PrepareLine(TosserFileKind kind, std::string_view text,
@@ -35,7 +38,13 @@ void TakeLine(TosserReading& reading, TosserFileKind kind,
   LineTake take = kind == TosserFileKind::kConfiguration
                       ? DecideEchoAreaLine(line, reading.index, none)
                       : DecideAreasBbsLine(line, reading.index, none);
-  if (take.area == none) return;
+  if (take.area == none) {
+    // The tosser keeps its messages all the same, where it keeps any.
+    if (!take.tag.empty() && !take.flags.passThrough) {
+      piece.unlisted.push_back(KeepText(piece.texts, take.tag));
+    }
+    return;
+  }
   std::lock_guard<std::mutex> lock(
       reading.locks[take.area % reading.locks.size()]);
   AreaLines& lines = reading.areas[take.area];
@@ -151,6 +160,8 @@ void ReadTosserLines(TosserReading& reading, TosserFileKind kind,
       run.settings.mainAddress = *piece.mainAddress;
     }
     KeepTextBlocks(run.areaTexts, piece.texts);
+    reading.unlisted.insert(reading.unlisted.end(), piece.unlisted.begin(),
+                            piece.unlisted.end());
   }
 }
 

@@ -52,6 +52,10 @@ struct TosserReading {
   bool wantsMainAddress = false;
   // The place of the next line to be read, counted over all files.
   std::uint64_t nextPlace = 1;
+  // The tags of the lines read so far, in order, that keep an area which
+  // no area of the list has (its tag in any case): not pass-through. They
+  // view the run's area texts.
+  std::vector<std::string_view> unlisted;
 };
 
 // Prepares the reading of the tosser's files for the areas of `run`.

@@ -1,0 +1,1 @@
+An old control file the run must leave as it is

@@ -1,0 +1,25 @@
+% This list was created by TARVELO @VERSION@ - echomail area list converter
+
+
+
+MsgDivisionBegin FidoNet Normal . FidoNet
+
+Msgarea F01
+        ACS       Normal
+        Desc      Deutsche Fido-Diskussion
+        Path      \msg\fidoger
+        Origin    2:2426/1200 2:2426/1200 Example Mailbox
+        Tag       FIDO.GER
+        Style     Squish Echo Pub 
+End Msgarea
+
+Msgarea F02
+        ACS       Normal
+        Desc      Technik rund um Mailer
+        Path      \msg\fidotech
+        Origin    2:2426/1200 2:2426/1200 Example Mailbox
+        Tag       FIDO.TECH
+        Style     Squish Echo Pub 
+End Msgarea
+
+MsgDivisionEnd
