@@ -83,6 +83,12 @@ void WriteChangeLines(const FileChange& change) {
     const ReplacedAreaTexts& area = change.goneAreas[i];
     return "Gone: " + area.tag + " (was " + area.name + ")";
   });
+  WriteProgressLines(change.changedTexts.size(), [&](std::size_t i) {
+    const ChangedTextRecord& text = change.changedTexts[i];
+    return "Changed: " + std::string(text.tag) + " " +
+           std::string(ChangedTextWord(text.field)) + " \"" + text.before +
+           "\" -> \"" + text.after + "\"";
+  });
 }
 
 std::string SummaryLine(const WrittenFile& file, const KeptTables& kept,
@@ -92,7 +98,8 @@ std::string SummaryLine(const WrittenFile& file, const KeptTables& kept,
          Count(file.divisions.size() + kept.divisionKeys.size()) +
          " divisions, " + Count(file.skipped.size()) + " skipped, " +
          Count(change.newAreas.size()) + " new, " +
-         Count(change.goneAreas.size()) + " gone";
+         Count(change.goneAreas.size()) + " gone, " +
+         Count(change.changedAreaCount) + " changed";
 }
 
 }  // namespace tarvelo

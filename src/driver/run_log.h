@@ -6,7 +6,8 @@
 // skipped areas, and in the Unix build the areas that are new or gone), which
 // --quiet leaves out. The Unix build ends a run that writes (or checks) its
 // file with one line of counts, which scripts look for:
-//   Written: <n> areas in <d> divisions, <s> skipped, <a> new, <g> gone
+//   Written: <n> areas in <d> divisions, <s> skipped, <a> new, <g> gone,
+//            <c> changed
 // (with --check: "Checked: ..."), where areas and divisions are those of
 // the new file, the sysop's kept ones of an areas.toml included.
 
@@ -35,8 +36,9 @@ void WriteHeldProgressLine();
 // the build tells reasons).
 void WriteSkippedLines(const WrittenFile& file);
 
-// Writes "New: <tag> as <name>" for every new area and then
-// "Gone: <tag> (was <name>)" for every area gone.
+// Writes "New: <tag> as <name>" for every new area, then
+// "Gone: <tag> (was <name>)" for every area gone, then
+// "Changed: <tag> <what> "<old>" -> "<new>"" for every changed text.
 void WriteChangeLines(const FileChange& change);
 
 // The last line, "Written: ..." or with `checkOnly` "Checked: ...".

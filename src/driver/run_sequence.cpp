@@ -145,11 +145,15 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   // Decided before anything is created, so that a file that is refused
   // stays as it is, with nothing beside it; and while the old file is at
   // hand, which a file written in place overwrites.
-  const FileChange change =
-      CompareWithReplaced(written, kept, replaced.areas, [&](std::size_t at) {
-        return replaced.input
-                   ? AreasTomlAreaTexts(replaced.input->text, at)
-                   : ControlFileAreaTexts(ReaderOf(*replaced.file), at);
+  const WrittenForm form =
+      toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile;
+  const FileChange change = CompareWithReplaced(
+      written, form, kept, replaced.areas, [&](std::size_t at) {
+        if (replaced.input) return AreasTomlAreaTexts(replaced.input->text, at);
+        ReplacedAreaTexts texts =
+            ControlFileAreaTexts(ReaderOf(*replaced.file), at);
+        texts.division = ControlFileDivisionAt(replaced.areas, at);
+        return texts;
       });
   replaced.input.reset();
   replaced.areas = ReplacedAreaTable();
@@ -175,8 +179,6 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
     file = CreateOutputFile(path);
   }
   if (!refused) WriteSkippedLines(written);
-  const WrittenForm form =
-      toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile;
   std::vector<std::string> warnings;
   if (file) {
     OutputSink sink{[&file](std::string_view bytes) {

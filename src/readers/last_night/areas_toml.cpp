@@ -57,7 +57,36 @@ struct TableStrings {
     }
     return TomlValueText(lines[line].value);
   }
+
+  // A value the merge does not read, as the fork reads a string; a value of
+  // another kind as it stands.
+  std::string Text(std::string_view key) const {
+    std::size_t line = KeyLine(lines, first, end, key);
+    if (line == end) return {};
+    const std::string_view value = lines[line].value;
+    return IsTomlStringValue(value) ? TomlValueText(value) : std::string(value);
+  }
 };
+
+// The area's texts that the change report compares.
+ReplacedAreaTexts AreaTexts(TableStrings& values) {
+  ReplacedAreaTexts texts;
+  texts.tag = values.Value("tag");
+  texts.name = values.Value("name");
+  texts.division = values.Value("division");
+  texts.path = values.Value("path");
+  texts.access = values.Text("acs");
+  texts.description = values.Text("description");
+  return texts;
+}
+
+std::uint64_t TextsHash(const ReplacedAreaTexts& texts) {
+  return AreaTextPart(kNameText, texts.name) +
+         AreaTextPart(kDivisionText, texts.division) +
+         AreaTextPart(kAccessText, texts.access) +
+         AreaTextPart(kDescriptionText, texts.description) +
+         AreaTextPart(kPathText, texts.path);
+}
 
 bool IsOwnHeaderLine(const TomlLine& line) {
   return line.kind == TomlLineKind::kComment &&
@@ -135,18 +164,20 @@ KeptTables ReadKeptAreasToml(std::string_view previous,
       keep = !owned.contains(UpperCaseText(key));
       if (keep) kept.divisionKeys.push_back(key);
     } else if (isArrayTable && name == "area") {
-      KeptAreaRecord area{values.Value("tag"), values.Value("division"),
-                          values.Value("path")};
-      values.Value("name");  // the fork refuses a name that is no string
+      // The fork refuses a name that is no string.
+      ReplacedAreaTexts texts = AreaTexts(values);
       if (replaced) {
         ++replaced->areaCount;
         if (replaced->listed) {
           replaced->areas.push_back(
-              {TagHash(area.tag),
+              {TagHash(texts.tag),
                static_cast<std::size_t>(lines[header].raw.data() -
-                                        previous.data())});
+                                        previous.data()),
+               TextsHash(texts)});
         }
       }
+      KeptAreaRecord area{std::move(texts.tag), std::move(texts.division),
+                          std::move(texts.path)};
       if (owned.contains(UpperCaseText(area.division))) {
         keep = false;
       } else {
@@ -185,7 +216,7 @@ ReplacedAreaTexts AreasTomlAreaTexts(std::string_view previous,
     pos = end;
   }
   TableStrings values{lines, 1, lines.size(), 0, {}};
-  return {values.Value("tag"), values.Value("name")};
+  return AreaTexts(values);
 }
 
 }  // namespace tarvelo

@@ -40,14 +40,58 @@ std::string_view NextWord(const char* at, const char* end) {
   return {start, static_cast<std::size_t>(at - start)};
 }
 
+// The value of a line [at, end) behind its keyword: from the first byte
+// that is no blank on, to the line's end, without the CR before its LF.
+std::string_view LineValue(const char* at, const char* end) {
+  while (at < end && KindOf(*at) == 1) ++at;
+  while (end > at && end[-1] == '\r') --end;
+  return {at, static_cast<std::size_t>(end - at)};
+}
+
+// The hashes that the lines of the area begun last have given so far: its
+// tag's, and the part of each compared text (the division's aside, which
+// is added once the pieces are put together).
+struct OpenArea {
+  std::uint64_t tag = TagHash({});
+  std::uint64_t parts[kAreaTextFields] = {};
+};
+
+// What the lines before a piece's first Msgarea line give: they belong to
+// the last area of an earlier piece.
+struct LeadingLines {
+  std::optional<std::uint64_t> tag;
+  std::optional<std::uint64_t> parts[kAreaTextFields];
+};
+
+struct DivisionLine {
+  std::size_t at;
+  bool begins;  // MsgDivisionBegin, else MsgDivisionEnd
+  std::string name;
+};
+
 // What one piece of the file finds; the pieces are put together in order.
+// The last of its areas is left open: a later piece's leading lines may
+// still give it texts.
 struct ControlFilePiece {
   std::size_t areaCount = 0;
   std::vector<ReplacedAreaRecord> areas;
-  // The hash of the last Tag line before the piece's first Msgarea line:
-  // it belongs to the last area of an earlier piece.
-  std::optional<std::uint64_t> leadingTag;
+  OpenArea open;
+  LeadingLines leading;
+  std::vector<DivisionLine> divisionLines;
   bool endsText = false;  // it holds the Ctrl-Z that ends the text
+};
+
+std::uint64_t PartsSum(const std::uint64_t (&parts)[kAreaTextFields]) {
+  std::uint64_t sum = 0;
+  for (std::uint64_t part : parts) sum += part;
+  return sum;
+}
+
+// The keywords of the lines that give an area its texts, by the first
+// letter of the line.
+struct AreaKeyword {
+  std::string_view word;
+  int field;  // an AreaTextField, or -1 for Tag
 };
 
 // A control file is read this much at a time: a buffer small enough to stay
@@ -57,10 +101,30 @@ constexpr std::size_t kStretch = std::size_t{1} << 16;
 // How far from its Msgarea line an area's Tag line is looked for again.
 constexpr std::size_t kAreaWindow = std::size_t{1} << 16;
 
+// A Msgarea line: the area begun last is closed, a new one opened.
+void BeginArea(std::size_t at, std::string_view name, bool listAreas,
+               ControlFilePiece& piece) {
+  ++piece.areaCount;
+  if (!listAreas) return;
+  if (!piece.areas.empty()) {
+    piece.areas.back().tagHash = piece.open.tag;
+    piece.areas.back().textsHash = PartsSum(piece.open.parts);
+  }
+  piece.areas.push_back({TagHash({}), at, 0});
+  piece.open = OpenArea{};
+  for (int field = 0; field < kAreaTextFields; ++field) {
+    piece.open.parts[field] = AreaTextPart(
+        static_cast<AreaTextField>(field),
+        field == kNameText ? name : std::string_view());
+  }
+  piece.open.parts[kDivisionText] = 0;
+}
+
 // Takes the line [line, lineEnd) of `text` (which holds `size` bytes, from
 // the file's byte `base` on) when its first word is "Msgarea", or with
-// `listAreas` "Tag": most lines of a control file begin otherwise, and are
-// passed over at their first letter.
+// `listAreas` one of the keywords of an area's texts or a division's: most
+// lines of a control file begin otherwise, and are passed over at their
+// first letter.
 void ReadLine(const char* text, std::size_t size, std::size_t base,
               const char* line, const char* lineEnd, bool listAreas,
               ControlFilePiece& piece) {
@@ -68,29 +132,50 @@ void ReadLine(const char* text, std::size_t size, std::size_t base,
   if (lineEnd - line >= 8 && std::memcmp(line, "        ", 8) == 0) line += 8;
   while (line < lineEnd && IsWordBlank(*line)) ++line;
   if (line == lineEnd) return;
-  const char first = static_cast<char>(*line | 32);
-  const bool msgarea = first == 'm';
-  if (!msgarea && !(listAreas && first == 't')) return;
-  const std::size_t length = msgarea ? 7 : 3;
-  const char* end = line + length;
-  if (end > lineEnd || (end < lineEnd && !EndsWord(*end)) ||
-      !EqualIgnoringCase(std::string_view(line, length),
-                         msgarea ? "MSGAREA" : "TAG")) {
+  const char* wordEnd = line;
+  while (wordEnd < lineEnd && !EndsWord(*wordEnd)) ++wordEnd;
+  const std::string_view keyword(line,
+                                 static_cast<std::size_t>(wordEnd - line));
+  const std::size_t at = base + static_cast<std::size_t>(line - text);
+  if (EqualIgnoringCase(keyword, "MSGAREA")) {
+    BeginArea(at, NextWord(wordEnd, text + size), listAreas, piece);
     return;
   }
-  if (msgarea) {
-    ++piece.areaCount;
-    if (listAreas) {
-      piece.areas.push_back(
-          {TagHash({}), base + static_cast<std::size_t>(line - text)});
+  if (!listAreas) return;
+  const bool begins = EqualIgnoringCase(keyword, "MSGDIVISIONBEGIN");
+  if (begins || EqualIgnoringCase(keyword, "MSGDIVISIONEND")) {
+    piece.divisionLines.push_back(
+        {at, begins,
+         begins ? std::string(NextWord(wordEnd, lineEnd)) : std::string()});
+    return;
+  }
+  static constexpr AreaKeyword kKeywords[] = {
+      {"TAG", -1},
+      {"ACS", kAccessText},
+      {"DESC", kDescriptionText},
+      {"DESCRIPTION", kDescriptionText},
+      {"PATH", kPathText}};
+  for (const AreaKeyword& candidate : kKeywords) {
+    if (!EqualIgnoringCase(keyword, candidate.word)) continue;
+    const bool leading = piece.areas.empty();
+    if (candidate.field < 0) {
+      std::uint64_t tag = TagHash(NextWord(wordEnd, text + size));
+      if (leading) {
+        piece.leading.tag = tag;
+      } else {
+        piece.open.tag = tag;
+      }
+    } else {
+      std::uint64_t part =
+          AreaTextPart(static_cast<AreaTextField>(candidate.field),
+                       LineValue(wordEnd, lineEnd));
+      if (leading) {
+        piece.leading.parts[candidate.field] = part;
+      } else {
+        piece.open.parts[candidate.field] = part;
+      }
     }
     return;
-  }
-  std::uint64_t tag = TagHash(NextWord(end, text + size));
-  if (piece.areas.empty()) {
-    piece.leadingTag = tag;
-  } else {
-    piece.areas.back().tagHash = tag;
   }
 }
 
@@ -99,11 +184,12 @@ void ReadLine(const char* text, std::size_t size, std::size_t base,
 bool MayBeKeywordLine(char c, bool listAreas) {
   if (IsWordBlank(c)) return true;
   c = static_cast<char>(c | 32);
-  return c == 'm' || (listAreas && c == 't');
+  return c == 'm' ||
+         (listAreas && (c == 't' || c == 'a' || c == 'd' || c == 'p'));
 }
 
 // Reads each line of [0, limit) of `bytes`, the file's bytes from `base`.
-// Most lines begin with another letter than the two keywords' and are passed
+// Most lines begin with another letter than the keywords' and are passed
 // over at their first byte, or at the ninth behind our own eight blanks.
 void ReadLines(const char* bytes, std::size_t limit, std::size_t base,
                bool listAreas, ControlFilePiece& piece) {
@@ -201,6 +287,105 @@ ReadTextAt TextReader(std::string_view text) {
   };
 }
 
+// How many of the table's division marks stand before `at`.
+std::size_t DivisionMarksBefore(const ReplacedAreaTable& table,
+                                std::size_t at) {
+  return static_cast<std::size_t>(
+      std::lower_bound(table.divisions.begin(), table.divisions.end(), at,
+                       [](const ReplacedDivisionMark& mark, std::size_t place) {
+                         return mark.at < place;
+                       }) -
+      table.divisions.begin());
+}
+
+// Gives each piece's last area what the leading lines of the pieces after
+// it give, up to the next piece that begins an area; the last line counts.
+void CloseOpenAreas(const std::vector<ControlFilePiece>& pieces,
+                    const std::vector<std::size_t>& firstArea,
+                    ReplacedAreaTable& table) {
+  const std::size_t total = table.areas.size();
+  std::optional<std::size_t> last;  // the open area, by its place in table
+  OpenArea open;
+  auto close = [&] {
+    if (!last) return;
+    table.areas[*last].tagHash = open.tag;
+    table.areas[*last].textsHash = PartsSum(open.parts);
+  };
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    const ControlFilePiece& piece = pieces[p];
+    if (last) {
+      if (piece.leading.tag) open.tag = *piece.leading.tag;
+      for (int field = 0; field < kAreaTextFields; ++field) {
+        if (piece.leading.parts[field]) {
+          open.parts[field] = *piece.leading.parts[field];
+        }
+      }
+    }
+    if (!piece.areas.empty() && firstArea[p] < total) {
+      close();
+      last = std::min(total, firstArea[p] + piece.areas.size()) - 1;
+      open = piece.open;
+    }
+    if (piece.endsText) break;
+  }
+  close();
+}
+
+// Lists the divisions as the BBS's compiler nests them (an end with no
+// begin is passed over) and adds each area's division to its hash.
+void AddDivisions(const std::vector<ControlFilePiece>& pieces,
+                  const std::vector<std::size_t>& firstArea,
+                  ReplacedAreaTable& table) {
+  std::vector<std::string_view> open;
+  std::string name;
+  for (const ControlFilePiece& piece : pieces) {
+    for (const DivisionLine& line : piece.divisionLines) {
+      if (line.begins) {
+        open.push_back(line.name);
+      } else if (!open.empty()) {
+        open.pop_back();
+      }
+      name.clear();
+      for (std::string_view division : open) {
+        if (!name.empty()) name += '.';
+        name += division;
+      }
+      table.divisions.push_back({line.at, name});
+    }
+    if (piece.endsText) break;
+  }
+  if (table.divisions.empty()) {
+    const std::uint64_t none = AreaTextPart(kDivisionText, {});
+    for (ReplacedAreaRecord& area : table.areas) area.textsHash += none;
+    return;
+  }
+  std::vector<std::uint64_t> parts;
+  parts.reserve(table.divisions.size() + 1);
+  parts.push_back(AreaTextPart(kDivisionText, {}));
+  for (const ReplacedDivisionMark& mark : table.divisions) {
+    parts.push_back(AreaTextPart(kDivisionText, mark.name));
+  }
+  const std::size_t total = table.areas.size();
+  ForEachPiece(pieces.size(), PhaseThreads(total * sizeof(ReplacedAreaRecord)),
+               [&](std::size_t p) {
+                 const std::size_t end =
+                     std::min(total, firstArea[p] + pieces[p].areas.size());
+                 if (firstArea[p] >= end) return;
+                 // The marks before the piece's first area, then those
+                 // among its areas.
+                 std::size_t mark = DivisionMarksBefore(
+                     table, table.areas[firstArea[p]].at);
+                 for (std::size_t i = firstArea[p]; i < end; ++i) {
+                   ReplacedAreaRecord& area = table.areas[i];
+                   while (mark < table.divisions.size() &&
+                          table.divisions[mark].at < area.at) {
+                     ++mark;
+                   }
+                   area.textsHash += parts[mark];
+                 }
+               });
+}
+
 }  // namespace
 
 ReplacedAreaTable ReadControlFileAreas(std::size_t size,
@@ -223,7 +408,7 @@ ReplacedAreaTable ReadControlFileAreas(std::size_t size,
   }
   table.areaCount = total;
   if (!listAreas) return table;
-  // Each piece's areas go to their place on the threads; then the few tags
+  // Each piece's areas go to their place on the threads; then the few texts
   // that stand in a later piece than their area's Msgarea line.
   std::vector<std::size_t> firstArea(pieces.size() + 1, 0);
   for (std::size_t p = 0; p < pieces.size(); ++p) {
@@ -239,12 +424,8 @@ ReplacedAreaTable ReadControlFileAreas(std::size_t size,
                        table.areas.begin() + firstArea[p]);
                  }
                });
-  for (std::size_t p = 0; p < pieces.size(); ++p) {
-    if (firstArea[p] > 0 && firstArea[p] <= total && pieces[p].leadingTag) {
-      table.areas[firstArea[p] - 1].tagHash = *pieces[p].leadingTag;
-    }
-    if (pieces[p].endsText) break;
-  }
+  CloseOpenAreas(pieces, firstArea, table);
+  AddDivisions(pieces, firstArea, table);
   return table;
 }
 
@@ -252,37 +433,71 @@ ReplacedAreaTable ReadControlFileAreas(std::string_view text, bool listAreas) {
   return ReadControlFileAreas(text.size(), TextReader(text), listAreas);
 }
 
-ReplacedAreaTexts ControlFileAreaTexts(std::string_view text, std::size_t at) {
-  text = text.substr(0, text.find('\x1a'));
-  ReplacedAreaTexts texts;
+// Reads the texts of the area whose Msgarea line begins `text`, up to the
+// next Msgarea line; returns false when `text` ends first.
+bool ReadAreaTexts(std::string_view text, ReplacedAreaTexts& texts) {
   const char* end = text.data() + text.size();
-  const char* line = text.data() + std::min(at, text.size());
+  const char* line = text.data();
   bool first = true;
   while (line < end) {
     const char* lineEnd = static_cast<const char*>(
         std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+    const bool whole = lineEnd != nullptr;
     if (!lineEnd) lineEnd = end;
     const char* word = line;
     while (word < lineEnd && IsWordBlank(*word)) ++word;
     std::string_view keyword = NextWord(word, lineEnd);
-    std::string_view value = NextWord(keyword.data() + keyword.size(), lineEnd);
+    const char* rest = keyword.data() + keyword.size();
     if (EqualIgnoringCase(keyword, "Msgarea")) {
-      if (!first) break;
-      texts.name = value;
+      if (!first) return true;
+      texts.name = NextWord(rest, lineEnd);
     } else if (EqualIgnoringCase(keyword, "Tag")) {
-      texts.tag = value;
+      texts.tag = NextWord(rest, lineEnd);
+    } else if (EqualIgnoringCase(keyword, "ACS")) {
+      texts.access = LineValue(rest, lineEnd);
+    } else if (EqualIgnoringCase(keyword, "Desc") ||
+               EqualIgnoringCase(keyword, "Description")) {
+      texts.description = LineValue(rest, lineEnd);
+    } else if (EqualIgnoringCase(keyword, "Path")) {
+      texts.path = LineValue(rest, lineEnd);
     }
+    if (!whole) return false;
     first = false;
-    line = lineEnd == end ? end : lineEnd + 1;
+    line = lineEnd + 1;
   }
+  return false;
+}
+
+ReplacedAreaTexts ControlFileAreaTexts(std::string_view text, std::size_t at) {
+  text = text.substr(0, text.find('\x1a'));
+  ReplacedAreaTexts texts;
+  ReadAreaTexts(text.substr(std::min(at, text.size())), texts);
   return texts;
 }
 
 ReplacedAreaTexts ControlFileAreaTexts(const ReadTextAt& readAt,
                                        std::size_t at) {
-  auto window = std::make_unique_for_overwrite<char[]>(kAreaWindow);
-  std::size_t got = readAt(at, window.get(), kAreaWindow);
-  return ControlFileAreaTexts(std::string_view(window.get(), got), 0);
+  // Our own area takes some three hundred bytes; a longer one is read again
+  // in a larger window.
+  for (std::size_t window = 1024;; window *= 2) {
+    auto bytes = std::make_unique_for_overwrite<char[]>(window);
+    std::size_t got = readAt(at, bytes.get(), window);
+    std::string_view text(bytes.get(), got);
+    const std::size_t ctrlZ = text.find('\x1a');
+    text = text.substr(0, ctrlZ);
+    ReplacedAreaTexts texts;
+    if (ReadAreaTexts(text, texts) || got < window || ctrlZ != text.npos ||
+        window >= kAreaWindow) {
+      // A last line that the window cut is read as far as it goes.
+      return texts;
+    }
+  }
+}
+
+std::string ControlFileDivisionAt(const ReplacedAreaTable& table,
+                                  std::size_t at) {
+  std::size_t before = DivisionMarksBefore(table, at);
+  return before == 0 ? std::string() : table.divisions[before - 1].name;
 }
 
 }  // namespace tarvelo
