@@ -92,12 +92,15 @@ void WriteChangeLines(const FileChange& change) {
 }
 
 std::string SummaryLine(const WrittenFile& file, const KeptTables& kept,
-                        const FileChange& change, bool checkOnly) {
-  return std::string(checkOnly ? "Checked: " : "Written: ") +
-         Count(change.areaCount) + " areas in " +
-         Count(file.divisions.size() + kept.divisionKeys.size()) +
-         " divisions, " + Count(file.skipped.size()) + " skipped, " +
-         Count(change.newAreas.size()) + " new, " +
+                        const FileChange& change, SummaryKind kind) {
+  const std::string counts =
+      Count(change.areaCount) + " areas in " +
+      Count(file.divisions.size() + kept.divisionKeys.size()) + " divisions, " +
+      Count(file.skipped.size()) + " skipped";
+  if (kind == SummaryKind::kUnchanged) return "Unchanged: " + counts;
+  return std::string(kind == SummaryKind::kChecked ? "Checked: "
+                                                   : "Written: ") +
+         counts + ", " + Count(change.newAreas.size()) + " new, " +
          Count(change.goneAreas.size()) + " gone, " +
          Count(change.changedAreaCount) + " changed";
 }

@@ -8,8 +8,10 @@
 // file with one line of counts, which scripts look for:
 //   Written: <n> areas in <d> divisions, <s> skipped, <a> new, <g> gone,
 //            <c> changed
-// (with --check: "Checked: ..."), where areas and divisions are those of
-// the new file, the sysop's kept ones of an areas.toml included.
+// (with --check: "Checked: ..."; "Unchanged: <n> areas in <d> divisions,
+// <s> skipped" where the new file is the old one, which is left as it was),
+// where areas and divisions are those of the new file, the sysop's kept ones
+// of an areas.toml included.
 
 #include <string>
 #include <string_view>
@@ -41,9 +43,13 @@ void WriteSkippedLines(const WrittenFile& file);
 // "Changed: <tag> <what> "<old>" -> "<new>"" for every changed text.
 void WriteChangeLines(const FileChange& change);
 
-// The last line, "Written: ..." or with `checkOnly` "Checked: ...".
+enum class SummaryKind { kWritten, kChecked, kUnchanged };
+
+// The last line: "Written: ...", with --check "Checked: ...", and where the
+// new file was the old one, left as it was, "Unchanged: <n> areas in <d>
+// divisions, <s> skipped".
 std::string SummaryLine(const WrittenFile& file, const KeptTables& kept,
-                        const FileChange& change, bool checkOnly);
+                        const FileChange& change, SummaryKind kind);
 
 }  // namespace tarvelo
 

@@ -18,6 +18,7 @@
 #include "output/written_file.h"
 #include "output/written_output.h"
 #include "platform/build_profile.h"
+#include "platform/held_output.h"
 #include "platform/parallel.h"
 #include "platform/system.h"
 #include "readers/area_list/area_list.h"
@@ -57,6 +58,7 @@ struct ReplacedFile {
   std::optional<WholeInput> input;
   std::optional<InputFile> file;
   ReplacedAreaTable areas;
+  OldBytes oldBytes;
 };
 
 ReadTextAt ReaderOf(const InputFile& file) {
@@ -157,6 +159,12 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
       });
   replaced.input.reset();
   replaced.areas = ReplacedAreaTable();
+  // The old bytes stay at hand for the comparison with the new ones; an
+  // areas.toml is opened once more for that.
+  if (toml && build.reportsChanges) replaced.file = OpenReplacedFile(path);
+  if (build.reportsChanges && replaced.file) {
+    KeepOldBytesOpen(replaced.file->fd, replaced.oldBytes);
+  }
   if (replaced.file) {
     CloseInputFile(*replaced.file);
     replaced.file.reset();
@@ -177,6 +185,7 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
     if (!refused) TryOutputFile(path);
   } else {
     file = CreateOutputFile(path);
+    HoldWhileSame(*file, replaced.oldBytes.fd);
   }
   if (!refused) WriteSkippedLines(written);
   std::vector<std::string> warnings;
@@ -207,7 +216,10 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   WriteConsoleLines(warnings);
   if (build.reportsChanges) {
     WriteChangeLines(change);
-    WriteConsoleLine(SummaryLine(written, kept, change, checkOnly));
+    WriteConsoleLine(SummaryLine(written, kept, change,
+                                 checkOnly    ? SummaryKind::kChecked
+                                 : file && file->unchanged ? SummaryKind::kUnchanged
+                                                  : SummaryKind::kWritten));
   }
   const bool warned =
       refused || !warnings.empty() || !written.lettersWithoutGroup.empty();

@@ -11,6 +11,7 @@
 
 #include "model/run_error.h"
 #include "platform/file_errors.h"
+#include "platform/held_output.h"
 #include "platform/in_place_file.h"
 #include "platform/interrupts.h"
 #include "platform/pending_output.h"
@@ -157,6 +158,23 @@ int OpenTemporary(OutputFile& file, bool trial) {
   return FileErrorCodeFromErrno(err, file.target);
 }
 
+// The new file is the old one: nothing of it is kept, and the old file
+// stays as it was.
+void LeaveOldFile(OutputFile& file) {
+  sigset_t held = HoldInterrupts();
+  if (file.inPlace) {
+    ForgetPendingInPlace();
+  } else {
+    ::unlink(file.temporary.c_str());
+    ForgetPendingTemporary();
+  }
+  ReleaseInterrupts(held);
+  ::close(file.fd);
+  file.fd = -1;
+  file.temporary.clear();
+  file.unchanged = true;
+}
+
 }  // namespace
 
 int CreateFileForWriting(const std::string& path, OutputFile& file) {
@@ -209,6 +227,8 @@ bool NamesHeldDescriptor(const std::string& path) {
 }
 
 void WriteToFile(OutputFile& file, const char* bytes, std::size_t count) {
+  TakeNewBytes(file, bytes, count);
+  if (count == 0) return;
   bool written = file.inPlace ? WriteInPlace(file.fd, bytes, count)
                               : WriteAll(file.fd, bytes, count);
   if (!written) {
@@ -217,6 +237,10 @@ void WriteToFile(OutputFile& file, const char* bytes, std::size_t count) {
 }
 
 void CloseFileForWriting(OutputFile& file) {
+  if (EndHolding(file)) {
+    LeaveOldFile(file);
+    return;
+  }
   int fd = file.fd;
   file.fd = -1;
   if (file.givenDescriptor) return;

@@ -26,6 +26,15 @@
 
 namespace tarvelo {
 
+// The new bytes that equal the old file's, held back (held_output.h).
+struct HeldBytes {
+  bool holding = false;
+  int oldFd = -1;  // the caller's
+  std::size_t oldSize = 0;
+  std::size_t same = 0;  // bytes held so far
+  std::vector<char> buffer;
+};
+
 struct OutputFile {
   int fd = -1;
   // A descriptor the run was given (standard output, or one a path names):
@@ -43,6 +52,10 @@ struct OutputFile {
   uid_t owner = 0;
   gid_t group = 0;
   std::vector<std::string> notes;
+  HeldBytes held;
+  // Set by CloseFileForWriting: the new bytes were the old file's, which is
+  // left as it was.
+  bool unchanged = false;
 };
 
 // Creates `path` for writing, or empties it; an empty path is standard
@@ -77,7 +90,9 @@ bool NamesHeldDescriptor(const std::string& path);
 // (a full disk, a size limit, a quota).
 void WriteToFile(OutputFile& file, const char* bytes, std::size_t count);
 
-// Closes the control file and puts it in place; a failure ends the run with
+// Closes the control file and puts it in place, or, when every byte was held
+// back as the old file's (held_output.h), removes the temporary or lets a
+// file written in place go, and sets `unchanged`; a failure ends the run with
 // a run-time error and leaves the previous file as it was. A mode, owner or
 // group that cannot be kept, and a directory that cannot be synced after
 // the rename, are notes: the new file is in place by then. When the system
