@@ -45,6 +45,14 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
         line.force = true;
         continue;
       }
+      if (argument == "--backup") {
+        line.backup = true;
+        continue;
+      }
+      if (argument == "--diff") {
+        line.diff = true;
+        continue;
+      }
       if (argument == "-q" || argument == "--quiet") {
         line.quiet = true;
         continue;
@@ -61,7 +69,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
   std::string name = ThisBuild().programName;
-  return "Usage: " + name + " [--check] [--force] [-q] CONFIG\n" +
+  return "Usage: " + name +
+         " [--check] [--force] [--backup] [--diff] [-q] CONFIG\n" +
          "Writes the BBS's message-area control file (or the next-generation\n"
          "fork's areas.toml, when MSGAREACTL ends in .toml) from the\n"
          "configuration file CONFIG, the area list and the tosser's\n"
@@ -73,6 +82,9 @@ std::string UsageText() {
          "             a warning\n"
          "  --force    write the new file also when it would hold fewer than\n"
          "             half the areas of the old one (else: exit 4)\n"
+         "  --backup   keep the replaced file as FILE.bak\n"
+         "  --diff     show what the new file changes, as a unified diff on\n"
+         "             standard output (with --check too)\n"
          "  -q, --quiet\n"
          "             show only warnings, errors and the last line\n"
          "  --help     show this text\n"

@@ -7,6 +7,7 @@
 #include "driver/command_line.h"
 #include "driver/fidoconfig_phase.h"
 #include "driver/file_channel.h"
+#include "driver/night_output.h"
 #include "driver/run_log.h"
 #include "model/run_error.h"
 #include "model/run_state.h"
@@ -18,7 +19,6 @@
 #include "output/written_file.h"
 #include "output/written_output.h"
 #include "platform/build_profile.h"
-#include "platform/held_output.h"
 #include "platform/parallel.h"
 #include "platform/system.h"
 #include "readers/area_list/area_list.h"
@@ -58,7 +58,6 @@ struct ReplacedFile {
   std::optional<WholeInput> input;
   std::optional<InputFile> file;
   ReplacedAreaTable areas;
-  OldBytes oldBytes;
 };
 
 ReadTextAt ReaderOf(const InputFile& file) {
@@ -94,6 +93,7 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
   const BuildProfile& build = ThisBuild();
   const std::string& path = run.settings.controlFilePath;
+  if (!OptionsFitPath(command, path)) return kUsageError;
   WriteProgressLine("Writing ", path);
   const bool toml = IsAreasTomlPath(path);
   ReplacedFile replaced;
@@ -162,8 +162,9 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   // The old bytes stay at hand for the comparison with the new ones; an
   // areas.toml is opened once more for that.
   if (toml && build.reportsChanges) replaced.file = OpenReplacedFile(path);
+  NightOutput night;
   if (build.reportsChanges && replaced.file) {
-    KeepOldBytesOpen(replaced.file->fd, replaced.oldBytes);
+    KeepOldBytesOpen(replaced.file->fd, night.old);
   }
   if (replaced.file) {
     CloseInputFile(*replaced.file);
@@ -185,13 +186,14 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
     if (!refused) TryOutputFile(path);
   } else {
     file = CreateOutputFile(path);
-    HoldWhileSame(*file, replaced.oldBytes.fd);
   }
+  StartNightOutput(command, file ? &*file : nullptr, night);
   if (!refused) WriteSkippedLines(written);
   std::vector<std::string> warnings;
-  if (file) {
-    OutputSink sink{[&file](std::string_view bytes) {
-                      WriteToFile(*file, bytes.data(), bytes.size());
+  if (file || night.capturesNewBytes) {
+    OutputSink sink{[&file, &night](std::string_view bytes) {
+                      if (file) WriteToFile(*file, bytes.data(), bytes.size());
+                      TakeWrittenBytes(night, bytes);
                     },
                     {}};
     warnings = WriteCheckedFile(written, form, kept, path, sink);
@@ -205,6 +207,7 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
     throw ChangedWhileReadError(*changed);
   }
   if (file) CloseOutputFile(*file);
+  ShowNightDiff(command, path, file ? &*file : nullptr, night);
   if (!refused) {
     std::vector<std::string> doubtWarnings;
     for (const DoubtRecord& doubt : doubts) {
@@ -247,6 +250,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
       break;
   }
 
+  if (!OptionsAvailable(command)) return kUsageError;
   SetQuietConsole(command.quiet);
   if (ThisBuild().clearsScreen) ClearConsoleScreen();
   ForgetInputStamps();

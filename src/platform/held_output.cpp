@@ -11,6 +11,7 @@
 
 #include "model/run_error.h"
 #include "platform/posix_io.h"
+#include "platform/replaced_file.h"
 
 namespace tarvelo {
 namespace {
@@ -77,6 +78,47 @@ OldBytes::~OldBytes() {
 void KeepOldBytesOpen(int fd, OldBytes& bytes) {
   if (bytes.fd >= 0) ::close(bytes.fd);
   bytes.fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
+
+void OpenWrittenBytes(const OutputFile& file, OldBytes& bytes) {
+  if (bytes.fd >= 0) ::close(bytes.fd);
+  bytes.fd = -1;
+  if (file.givenDescriptor || file.target.empty()) return;
+  bytes.fd = ::open(file.target.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+std::size_t ReadBytesAt(int fd, std::size_t offset, char* into,
+                        std::size_t room) {
+  std::size_t got = 0;
+  while (got < room) {
+    ssize_t read = ::pread(fd, into + got, room - got,
+                           static_cast<off_t>(offset + got));
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+    if (read == 0) break;
+    got += static_cast<std::size_t>(read);
+  }
+  return got;
+}
+
+std::size_t BytesSize(int fd) {
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0) return 0;
+  return static_cast<std::size_t>(info.st_size);
+}
+
+bool WritesToStandardOutput(const std::string& path) {
+  if (path.empty()) return true;
+  std::string target;
+  int descriptor = -1;
+  if (FollowLinks(path, target, descriptor) != 0) return false;
+  if (descriptor == STDOUT_FILENO) return true;
+  struct stat out {};
+  struct stat info {};
+  if (::fstat(STDOUT_FILENO, &out) != 0) return false;
+  const bool found = descriptor >= 0 ? ::fstat(descriptor, &info) == 0
+                                     : ::stat(target.c_str(), &info) == 0;
+  return found && info.st_dev == out.st_dev && info.st_ino == out.st_ino;
 }
 
 void HoldWhileSame(OutputFile& file, int oldFd) {

@@ -12,6 +12,7 @@
 // as usual.
 
 #include <cstddef>
+#include <string>
 
 #include "platform/output_file.h"
 
@@ -30,6 +31,23 @@ struct OldBytes {
 // Keeps the bytes of the file open as `fd` in `bytes` (none when no
 // descriptor is left).
 void KeepOldBytesOpen(int fd, OldBytes& bytes);
+
+// Opens the file `file` has written, once it is in place, for reading into
+// `bytes` (none for a descriptor the run was given).
+void OpenWrittenBytes(const OutputFile& file, OldBytes& bytes);
+
+// Reads up to `room` bytes at `offset` of the file open as `fd` (fewer only
+// at its end); a read error ends the run with 100.
+std::size_t ReadBytesAt(int fd, std::size_t offset, char* into,
+                        std::size_t room);
+
+// The size of the file open as `fd`, 0 for none.
+std::size_t BytesSize(int fd);
+
+// Whether `path` (an empty one is standard output) writes where standard
+// output goes: standard output itself, or the file, device or pipe it is
+// open on.
+bool WritesToStandardOutput(const std::string& path);
 
 // From here on, `file` (just created, nothing written) holds its bytes back
 // while they are those of the old file, open for reading as `oldFd` (which

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "model/run_error.h"
+#include "platform/backup_file.h"
 #include "platform/file_errors.h"
 #include "platform/held_output.h"
 #include "platform/in_place_file.h"
@@ -20,34 +21,6 @@
 
 namespace tarvelo {
 namespace {
-
-// The bytes a name in `directory` may have: 255 on most file systems, fewer
-// on some (an encrypted home directory takes 143).
-std::size_t NameLimitIn(const std::string& directory) {
-  long limit = ::pathconf(directory.c_str(), _PC_NAME_MAX);
-  return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
-}
-
-// A name beside `target` that no sysop's file has: ".<name>.XXXXXX", with
-// the name cut (at a character's start) where the whole would be longer
-// than the directory takes.
-std::string TemporaryNameFor(const std::string& target) {
-  std::size_t slash = target.rfind('/');
-  std::string directory =
-      slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  std::string name =
-      slash == std::string::npos ? target : target.substr(slash + 1);
-  constexpr std::size_t kAdded = sizeof ".." - 1 + sizeof "XXXXXX" - 1;
-  const std::size_t limit = NameLimitIn(DirectoryOf(target));
-  if (limit > kAdded && name.size() > limit - kAdded) {
-    std::size_t cut = limit - kAdded;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
-      --cut;
-    }
-    name.resize(cut);
-  }
-  return directory + "." + name + ".XXXXXX";
-}
 
 // How a file is to be written, once its path is followed.
 enum class Way { kDescriptor, kDirectly, kReplaced };
@@ -264,9 +237,26 @@ void CloseFileForWriting(OutputFile& file) {
     throw RuntimeError(kDiskWriteError, FailurePoint::kCloseControlFile);
   }
   if (!replaced) return;
+  std::string backup;
+  try {
+    if (file.backup && file.replacesFile) backup = PrepareBackup(file);
+  } catch (...) {
+    if (readBack >= 0) ::close(readBack);
+    throw;
+  }
   // Renamed and no longer pending at once: a signal either finds the
-  // temporary still there or the new file in place.
+  // temporary still there or the new file in place, and the backup in
+  // place before it.
   sigset_t held = HoldInterrupts();
+  if (!backup.empty()) {
+    try {
+      PutBackupInPlace(backup, file.target);
+    } catch (...) {
+      ReleaseInterrupts(held);
+      if (readBack >= 0) ::close(readBack);
+      throw;
+    }
+  }
   const bool renamed =
       ::rename(file.temporary.c_str(), file.target.c_str()) == 0;
   const int err = errno;

@@ -53,6 +53,8 @@ struct OutputFile {
   gid_t group = 0;
   std::vector<std::string> notes;
   HeldBytes held;
+  // --backup: the replaced file is kept as "<target>.bak" (backup_file.h).
+  bool backup = false;
   // Set by CloseFileForWriting: the new bytes were the old file's, which is
   // left as it was.
   bool unchanged = false;

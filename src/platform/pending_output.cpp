@@ -17,6 +17,8 @@ namespace {
 
 char pendingTemporary[4096];
 volatile std::sig_atomic_t pendingTemporarySet = 0;
+char pendingBackup[4096];
+volatile std::sig_atomic_t pendingBackupSet = 0;
 
 struct InPlaceRecord {
   int fd = -1;
@@ -41,8 +43,9 @@ static_assert(std::atomic<int>::is_always_lock_free);
 static_assert(std::atomic<pid_t>::is_always_lock_free);
 
 void UpdateUndoState() {
-  undoState.store(pendingTemporarySet || inPlaceSet ? kPending
-                                                    : kNothingPending);
+  undoState.store(pendingTemporarySet || pendingBackupSet || inPlaceSet
+                      ? kPending
+                      : kNothingPending);
 }
 
 void PauseBriefly() {
@@ -112,6 +115,23 @@ void ForgetPendingTemporary() {
   ReleaseInterrupts(held);
 }
 
+void RememberPendingBackup(const std::string& path) {
+  if (path.size() >= sizeof pendingBackup) return;
+  sigset_t held = HoldInterrupts();
+  path.copy(pendingBackup, path.size());
+  pendingBackup[path.size()] = '\0';
+  pendingBackupSet = 1;
+  UpdateUndoState();
+  ReleaseInterrupts(held);
+}
+
+void ForgetPendingBackup() {
+  sigset_t held = HoldInterrupts();
+  pendingBackupSet = 0;
+  UpdateUndoState();
+  ReleaseInterrupts(held);
+}
+
 bool RememberPendingInPlace(int fd, int readOnlyFd,
                             std::unique_ptr<char[]> previous, std::size_t size,
                             const std::string& damagedLine) {
@@ -166,6 +186,8 @@ void UndoPendingOutput() {
   undoingThread.store(::gettid());
   if (pendingTemporarySet) ::unlink(pendingTemporary);
   pendingTemporarySet = 0;
+  if (pendingBackupSet) ::unlink(pendingBackup);
+  pendingBackupSet = 0;
   if (inPlaceSet) RestoreInPlace();
   inPlaceSet = 0;
   undoingThread.store(0);
