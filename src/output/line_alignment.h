@@ -2,8 +2,8 @@
 #define TARVELO_OUTPUT_LINE_ALIGNMENT_H_
 
 // The shortest edit of one short run of lines into another, from a
-// well-kept diff library where the build has one (line_alignment_dtl.cpp);
-// a build without it (line_alignment_none.cpp) shows no diff.
+// well-kept diff library where the build has one (line_alignment/dtl.cpp);
+// a build without it (line_alignment/none.cpp) shows no diff.
 
 #include <cstdint>
 #include <string_view>
