@@ -2,6 +2,7 @@
 
 #include "driver/skip_report.h"
 #include "model/run_state.h"
+#include "output/area_texts.h"
 #include "output/ordering.h"
 #include "output/written_check.h"
 #include "output/written_file.h"
@@ -9,6 +10,8 @@
 #include "platform/build_profile.h"
 #include "readers/area_list/area_list.h"
 #include "readers/converter_config/converter_config.h"
+#include "readers/last_night/areas_toml.h"
+#include "readers/last_night/control_file_areas.h"
 #include "readers/tosser/squish_config.h"
 #include "support/fidoconfig_texts.h"
 #include "support/tosser_texts.h"
@@ -27,6 +30,30 @@ RunState RunReadingConfig(std::string_view config, InMemoryRunResult& result) {
   }
   SortGroups(run);
   return run;
+}
+
+// Whether `text`, written in `form`, read back as a replaced file gives each
+// area of `written` the hash of its texts.
+bool TextsReadBack(const WrittenFile& written, std::string_view text,
+                   WrittenForm form) {
+  ReplacedAreaTable table;
+  if (form == WrittenForm::kControlFile) {
+    table = ReadControlFileAreas(text, true);
+  } else {
+    table.listed = true;
+    ReadKeptAreasToml(text, {}, {}, &table);
+  }
+  if (table.areas.size() != written.areas.size()) return false;
+  const AreaTextsReading reading = StartAreaTextsReading(written, form);
+  for (std::size_t d = 0; d < written.divisions.size(); ++d) {
+    for (std::size_t a = written.divisions[d].firstArea;
+         a < written.divisions[d].endArea; ++a) {
+      if (WrittenAreaTextsHash(reading, d, a) != table.areas[a].textsHash) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 // Every phase after the readers.
@@ -65,6 +92,9 @@ void FinishRun(RunState& run, InMemoryRunResult& result) {
                         "areas.toml", sink)) {
     result.warnings += line + "\n";
   }
+  result.textsReadBack =
+      TextsReadBack(written, result.controlFile, WrittenForm::kControlFile) &&
+      TextsReadBack(written, result.areasToml, WrittenForm::kAreasToml);
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ TEST(HostileInputTest, EveryReaderTakesArbitraryBytes) {
     InMemoryRunResult result = RunInMemory(config, areas, tosser);
     EXPECT_EQ(result.controlFile.rfind("% This list was created by", 0), 0u)
         << "round " << round;
+    // The next night reads back what this one compares.
+    EXPECT_TRUE(result.textsReadBack) << "round " << round;
   }
 }
 
