@@ -46,13 +46,17 @@ bool OptionsFitPath(const CommandLine& command, const std::string& path) {
   return false;
 }
 
-void StartNightOutput(const CommandLine& command, OutputFile* file,
-                      NightOutput& night) {
+void StartNightOutput(const CommandLine& command, const FileChange& change,
+                      OutputFile* file, NightOutput& night) {
   if (!file) {
     night.capturesNewBytes = command.diff;
     return;
   }
-  HoldWhileSame(*file, night.old.fd);
+  if (change.newAreas.empty() && change.goneAreas.empty() &&
+      change.changedAreaCount == 0 &&
+      change.areaCount == change.replacedAreaCount) {
+    HoldWhileSame(*file, night.old.fd);
+  }
   file->backup = command.backup;
   if (command.backup && file->inPlace) {
     RunError error = FileError(kAccessDenied);

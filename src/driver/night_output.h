@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "driver/command_line.h"
+#include "output/file_change.h"
 #include "platform/held_output.h"
 #include "platform/output_file.h"
 
@@ -40,11 +41,12 @@ bool OptionsAvailable(const CommandLine& command);
 bool OptionsFitPath(const CommandLine& command, const std::string& path);
 
 // Readies the just created `file` (none with --check) for the night's
-// options: its bytes are held while they are the old file's, and it is
+// options: its bytes are held while they are the old file's, where `change`
+// finds no area new, gone or changed (else they cannot be), and it is
 // backed up with --backup, which a file written in place cannot be (its
 // directory takes no new file): that ends the run, nothing written.
-void StartNightOutput(const CommandLine& command, OutputFile* file,
-                      NightOutput& night);
+void StartNightOutput(const CommandLine& command, const FileChange& change,
+                      OutputFile* file, NightOutput& night);
 
 // Takes the new bytes that `file` was given, for the diff.
 void TakeWrittenBytes(NightOutput& night, std::string_view bytes);

@@ -187,7 +187,7 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   } else {
     file = CreateOutputFile(path);
   }
-  StartNightOutput(command, file ? &*file : nullptr, night);
+  StartNightOutput(command, change, file ? &*file : nullptr, night);
   if (!refused) WriteSkippedLines(written);
   std::vector<std::string> warnings;
   if (file || night.capturesNewBytes) {

@@ -23,12 +23,19 @@
 
 namespace tarvelo {
 
+// Sixteen bytes, as many as a million areas can spare.
 struct ReplacedAreaRecord {
-  std::uint64_t tagHash = 0;    // of the tag as written; that of "" for none
-  std::size_t at = 0;           // where the area begins in the replaced file
-  // The sum of AreaTextPart of each of its compared texts.
-  std::uint64_t textsHash = 0;
+  std::uint64_t tagHash = 0;  // of the tag as written; that of "" for none
+  // The low half of the sum of AreaTextPart of each of its compared texts:
+  // two areas whose texts differ share it once in 2^32.
+  std::uint32_t textsHash = 0;
+  // Where the area begins in the replaced file, for a file of less than
+  // 4 GiB (kNarrowPlaces); ReplacedAreaTable::widePlaces holds it otherwise.
+  std::uint32_t at = 0;
 };
+
+// The largest file whose places the records hold themselves.
+constexpr std::size_t kNarrowPlaces = 0xffffffffu;
 
 // Where a control file's division begins or ends: from `at` on, the areas
 // stand in the division `name` (as the BBS's compiler prefixes their names,
@@ -42,6 +49,9 @@ struct ReplacedAreaTable {
   std::size_t areaCount = 0;
   bool listed = false;
   std::vector<ReplacedAreaRecord> areas;
+  // Where each area begins, for a file larger than kNarrowPlaces (else
+  // empty).
+  std::vector<std::size_t> widePlaces;
   // A control file's division marks in file order (when `listed`); an
   // areas.toml names each area's division in its own table.
   std::vector<ReplacedDivisionMark> divisions;
@@ -57,6 +67,11 @@ struct ReplacedAreaTexts {
   std::string description;
   std::string path;
 };
+
+// Where area `i` of `table` begins in the replaced file.
+inline std::size_t PlaceOf(const ReplacedAreaTable& table, std::size_t i) {
+  return table.widePlaces.empty() ? table.areas[i].at : table.widePlaces[i];
+}
 
 // The texts the change report compares, in the order it tells them.
 enum AreaTextField : int {

@@ -74,7 +74,7 @@ void ViewAreaTexts(const AreaTextsReading& reading, std::size_t division,
 
 AreaTextsReading StartAreaTextsReading(const WrittenFile& file,
                                        WrittenForm form) {
-  AreaTextsReading reading{file, form, {}};
+  AreaTextsReading reading{file, form, {}, {}};
   for (const WrittenDivision& division : file.divisions) {
     const GroupRecord& group = *division.group;
     std::string copy;
@@ -88,6 +88,8 @@ AreaTextsReading StartAreaTextsReading(const WrittenFile& file,
           group.description + " " + group.divisionAccess + " . ";
       reading.divisionTexts.emplace_back(FirstWord(line));
     }
+    reading.divisionParts.push_back(
+        AreaTextPart(kDivisionText, reading.divisionTexts.back()));
   }
   return reading;
 }
@@ -108,10 +110,24 @@ ReplacedAreaTexts WrittenAreaTexts(const AreaTextsReading& reading,
 
 std::uint64_t WrittenAreaTextsHash(const AreaTextsReading& reading,
                                    std::size_t division, std::size_t area) {
+  if (reading.form == WrittenForm::kControlFile) {
+    // Most areas, viewed as they stand.
+    const AreaRecord& record = *reading.file.areas[area];
+    std::string joined;
+    return reading.divisionParts[division] +
+           AreaTextPart(kNameText, FirstWord(WrittenAreaName(
+                                       record, reading.file.groupLetterMode))) +
+           AreaTextPart(kAccessText,
+                        LineValue(AreaAccessText(
+                            record, *reading.file.divisions[division].group,
+                            joined))) +
+           AreaTextPart(kDescriptionText, LineValue(record.description)) +
+           AreaTextPart(kPathText, LineValue(record.path));
+  }
   AreaTextViews views;
   ViewAreaTexts(reading, division, area, views);
-  std::uint64_t sum = 0;
-  for (int field = 0; field < kAreaTextFields; ++field) {
+  std::uint64_t sum = reading.divisionParts[division];
+  for (int field = kNameText; field < kAreaTextFields; ++field) {
     sum += AreaTextPart(static_cast<AreaTextField>(field), views.texts[field]);
   }
   return sum;

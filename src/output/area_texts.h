@@ -28,6 +28,7 @@ struct AreaTextsReading {
   const WrittenFile& file;
   WrittenForm form;
   std::vector<std::string> divisionTexts;
+  std::vector<std::uint64_t> divisionParts;  // AreaTextPart of each
 };
 
 AreaTextsReading StartAreaTextsReading(const WrittenFile& file,

@@ -19,6 +19,11 @@ std::size_t DivisionOf(const WrittenFile& file, std::size_t area) {
   return static_cast<std::size_t>(after - file.divisions.begin()) - 1;
 }
 
+// How far ahead of its turn an area's record, and then its texts, are asked
+// for.
+constexpr std::size_t kRecordAhead = 16;
+constexpr std::size_t kTextsAhead = 8;
+
 }  // namespace
 
 std::vector<ChangedTextRecord> FindChangedTexts(
@@ -52,8 +57,19 @@ std::vector<ChangedTextRecord> FindChangedTexts(
               area >= file.divisions[division].endArea) {
             division = DivisionOf(file, area);
           }
-          if (WrittenAreaTextsHash(reading, division, area) !=
-              old.areas[oldArea].textsHash) {
+          // The records and their texts stand far from one another: they
+          // are asked for ahead of their turn.
+          if (area + kRecordAhead < file.areas.size()) {
+            __builtin_prefetch(file.areas[area + kRecordAhead]);
+          }
+          if (area + kTextsAhead < file.areas.size()) {
+            const AreaRecord& ahead = *file.areas[area + kTextsAhead];
+            __builtin_prefetch(ahead.description.data());
+            __builtin_prefetch(ahead.path.data());
+            __builtin_prefetch(ahead.name.data());
+          }
+          if (static_cast<std::uint32_t>(WrittenAreaTextsHash(
+                  reading, division, area)) != old.areas[oldArea].textsHash) {
             found.emplace_back(area, oldArea);
           }
         }
@@ -65,7 +81,7 @@ std::vector<ChangedTextRecord> FindChangedTexts(
   std::vector<ChangedTextRecord> changed;
   changedAreas = 0;
   for (const auto& [area, oldArea] : differing) {
-    const ReplacedAreaTexts before = textsAt(old.areas[oldArea].at);
+    const ReplacedAreaTexts before = textsAt(PlaceOf(old, oldArea));
     const ReplacedAreaTexts after =
         WrittenAreaTexts(reading, DivisionOf(file, area), area);
     const std::string ReplacedAreaTexts::*texts[kAreaTextFields] = {

@@ -196,7 +196,7 @@ FileChange CompareWithReplaced(const WrittenFile& file, WrittenForm form,
       newTags.insert(fresh.TagHashAt(i));
     for (std::size_t i = same; i < oldEnd; ++i) {
       if (!newTags.contains(old[i].tagHash)) {
-        change.goneAreas.push_back(textsAt(old[i].at));
+        change.goneAreas.push_back(textsAt(PlaceOf(replaced, i)));
       }
     }
   }

@@ -48,7 +48,8 @@ bool TextsReadBack(const WrittenFile& written, std::string_view text,
   for (std::size_t d = 0; d < written.divisions.size(); ++d) {
     for (std::size_t a = written.divisions[d].firstArea;
          a < written.divisions[d].endArea; ++a) {
-      if (WrittenAreaTextsHash(reading, d, a) != table.areas[a].textsHash) {
+      if (static_cast<std::uint32_t>(WrittenAreaTextsHash(reading, d, a)) !=
+          table.areas[a].textsHash) {
         return false;
       }
     }

@@ -226,7 +226,8 @@ TEST(CompareWithReplacedTest, CountsTheKeptAreasOfAnAreasToml) {
   ReplacedAreaTable replaced;
   replaced.listed = true;
   for (const char* tag : {"HAUS.CHAT", "fido.ger", "OLD"}) {
-    replaced.areas.push_back({TagHash(tag), replaced.areaCount++, 0});
+    replaced.areas.push_back(
+        {TagHash(tag), 0, static_cast<std::uint32_t>(replaced.areaCount++)});
   }
   const FileChange change = CompareWithReplaced(
       file, WrittenForm::kAreasToml, kept, replaced, [](std::size_t at) {

@@ -169,11 +169,16 @@ KeptTables ReadKeptAreasToml(std::string_view previous,
       if (replaced) {
         ++replaced->areaCount;
         if (replaced->listed) {
+          const auto at = static_cast<std::size_t>(lines[header].raw.data() -
+                                                   previous.data());
           replaced->areas.push_back(
-              {TagHash(texts.tag),
-               static_cast<std::size_t>(lines[header].raw.data() -
-                                        previous.data()),
-               TextsHash(texts)});
+              {TagHash(texts.tag), static_cast<std::uint32_t>(TextsHash(texts)),
+               static_cast<std::uint32_t>(previous.size() > kNarrowPlaces
+                                              ? 0
+                                              : at)});
+          if (previous.size() > kNarrowPlaces) {
+            replaced->widePlaces.push_back(at);
+          }
         }
       }
       KeptAreaRecord area{std::move(texts.tag), std::move(texts.division),

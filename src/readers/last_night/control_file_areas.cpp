@@ -75,6 +75,8 @@ struct DivisionLine {
 struct ControlFilePiece {
   std::size_t areaCount = 0;
   std::vector<ReplacedAreaRecord> areas;
+  bool wide = false;  // the file is larger than kNarrowPlaces
+  std::vector<std::size_t> widePlaces;
   OpenArea open;
   LeadingLines leading;
   std::vector<DivisionLine> divisionLines;
@@ -86,13 +88,6 @@ std::uint64_t PartsSum(const std::uint64_t (&parts)[kAreaTextFields]) {
   for (std::uint64_t part : parts) sum += part;
   return sum;
 }
-
-// The keywords of the lines that give an area its texts, by the first
-// letter of the line.
-struct AreaKeyword {
-  std::string_view word;
-  int field;  // an AreaTextField, or -1 for Tag
-};
 
 // A control file is read this much at a time: a buffer small enough to stay
 // in the cache, which the allocator hands each piece again without asking
@@ -108,16 +103,97 @@ void BeginArea(std::size_t at, std::string_view name, bool listAreas,
   if (!listAreas) return;
   if (!piece.areas.empty()) {
     piece.areas.back().tagHash = piece.open.tag;
-    piece.areas.back().textsHash = PartsSum(piece.open.parts);
+    piece.areas.back().textsHash =
+        static_cast<std::uint32_t>(PartsSum(piece.open.parts));
   }
-  piece.areas.push_back({TagHash({}), at, 0});
-  piece.open = OpenArea{};
-  for (int field = 0; field < kAreaTextFields; ++field) {
-    piece.open.parts[field] = AreaTextPart(
-        static_cast<AreaTextField>(field),
-        field == kNameText ? name : std::string_view());
+  // Until its lines say otherwise, an area's texts are empty.
+  static const OpenArea kEmptyArea = [] {
+    OpenArea empty;
+    for (int field = kNameText; field < kAreaTextFields; ++field) {
+      empty.parts[field] = AreaTextPart(static_cast<AreaTextField>(field), {});
+    }
+    return empty;
+  }();
+  piece.areas.push_back({kEmptyArea.tag, 0,
+                         static_cast<std::uint32_t>(
+                             at <= kNarrowPlaces ? at : 0)});
+  if (piece.wide) piece.widePlaces.push_back(at);
+  piece.open = kEmptyArea;
+  piece.open.parts[kNameText] = AreaTextPart(kNameText, name);
+}
+
+// Gives the area begun last (or the leading lines) a text's part.
+void TakeText(int field, std::string_view value, ControlFilePiece& piece) {
+  const std::uint64_t part =
+      AreaTextPart(static_cast<AreaTextField>(field), value);
+  if (piece.areas.empty()) {
+    piece.leading.parts[field] = part;
+  } else {
+    piece.open.parts[field] = part;
   }
-  piece.open.parts[kDivisionText] = 0;
+}
+
+void TakeTag(std::string_view tag, ControlFilePiece& piece) {
+  if (piece.areas.empty()) {
+    piece.leading.tag = TagHash(tag);
+  } else {
+    piece.open.tag = TagHash(tag);
+  }
+}
+
+// The lines of an area as this program writes them: the keyword behind
+// eight blanks, the value from the nineteenth byte on; by the keyword's
+// first letter.
+struct OwnAreaLine {
+  std::string_view head;  // the eighteen bytes before the value
+  int field;              // an AreaTextField, or -1 for the tag
+};
+
+const OwnAreaLine* OwnAreaLineOf(char keywordLetter) {
+  static constexpr OwnAreaLine kAccess{"        ACS       ", kAccessText};
+  static constexpr OwnAreaLine kDescription{"        Desc      ",
+                                            kDescriptionText};
+  static constexpr OwnAreaLine kPath{"        Path      ", kPathText};
+  static constexpr OwnAreaLine kTag{"        Tag       ", -1};
+  switch (keywordLetter) {
+    case 'A':
+      return &kAccess;
+    case 'D':
+      return &kDescription;
+    case 'P':
+      return &kPath;
+    case 'T':
+      return &kTag;
+    default:
+      return nullptr;
+  }
+}
+
+// Reads the line [line, lineEnd) when it is one of our own area lines whose
+// value is a word (the tag) or a text that begins with no blank; returns
+// false for any other line, which the general reading takes.
+bool ReadOwnAreaLine(const char* line, const char* lineEnd,
+                     ControlFilePiece& piece) {
+  constexpr std::size_t kHead = 18;
+  if (lineEnd - line <= static_cast<std::ptrdiff_t>(kHead) ||
+      KindOf(line[kHead]) != 0) {
+    return false;
+  }
+  const OwnAreaLine* own = OwnAreaLineOf(line[8]);
+  if (!own || std::memcmp(line, own->head.data(), kHead) != 0) return false;
+  std::string_view value = LineValue(line + kHead, lineEnd);
+  if (own->field >= 0) {
+    TakeText(own->field, value, piece);
+    return true;
+  }
+  // A tag without a blank in it is all of the value.
+  if (FindEitherByte(value.data(), value.data() + value.size(), ' ', '\t') !=
+          value.data() + value.size() ||
+      value.find('\r') != value.npos) {
+    return false;
+  }
+  TakeTag(value, piece);
+  return true;
 }
 
 // Takes the line [line, lineEnd) of `text` (which holds `size` bytes, from
@@ -129,7 +205,10 @@ void ReadLine(const char* text, std::size_t size, std::size_t base,
               const char* line, const char* lineEnd, bool listAreas,
               ControlFilePiece& piece) {
   // Our own area lines stand behind eight blanks.
-  if (lineEnd - line >= 8 && std::memcmp(line, "        ", 8) == 0) line += 8;
+  if (lineEnd - line >= 8 && std::memcmp(line, "        ", 8) == 0) {
+    if (listAreas && ReadOwnAreaLine(line, lineEnd, piece)) return;
+    line += 8;
+  }
   while (line < lineEnd && IsWordBlank(*line)) ++line;
   if (line == lineEnd) return;
   const char* wordEnd = line;
@@ -149,33 +228,30 @@ void ReadLine(const char* text, std::size_t size, std::size_t base,
          begins ? std::string(NextWord(wordEnd, lineEnd)) : std::string()});
     return;
   }
-  static constexpr AreaKeyword kKeywords[] = {
-      {"TAG", -1},
-      {"ACS", kAccessText},
-      {"DESC", kDescriptionText},
-      {"DESCRIPTION", kDescriptionText},
-      {"PATH", kPathText}};
-  for (const AreaKeyword& candidate : kKeywords) {
-    if (!EqualIgnoringCase(keyword, candidate.word)) continue;
-    const bool leading = piece.areas.empty();
-    if (candidate.field < 0) {
-      std::uint64_t tag = TagHash(NextWord(wordEnd, text + size));
-      if (leading) {
-        piece.leading.tag = tag;
-      } else {
-        piece.open.tag = tag;
+  switch (keyword[0] | 32) {
+    case 't':
+      if (EqualIgnoringCase(keyword, "TAG")) {
+        TakeTag(NextWord(wordEnd, text + size), piece);
       }
-    } else {
-      std::uint64_t part =
-          AreaTextPart(static_cast<AreaTextField>(candidate.field),
-                       LineValue(wordEnd, lineEnd));
-      if (leading) {
-        piece.leading.parts[candidate.field] = part;
-      } else {
-        piece.open.parts[candidate.field] = part;
+      break;
+    case 'a':
+      if (EqualIgnoringCase(keyword, "ACS")) {
+        TakeText(kAccessText, LineValue(wordEnd, lineEnd), piece);
       }
-    }
-    return;
+      break;
+    case 'd':
+      if (EqualIgnoringCase(keyword, "DESC") ||
+          EqualIgnoringCase(keyword, "DESCRIPTION")) {
+        TakeText(kDescriptionText, LineValue(wordEnd, lineEnd), piece);
+      }
+      break;
+    case 'p':
+      if (EqualIgnoringCase(keyword, "PATH")) {
+        TakeText(kPathText, LineValue(wordEnd, lineEnd), piece);
+      }
+      break;
+    default:
+      break;
   }
 }
 
@@ -300,6 +376,7 @@ std::size_t DivisionMarksBefore(const ReplacedAreaTable& table,
 
 // Gives each piece's last area what the leading lines of the pieces after
 // it give, up to the next piece that begins an area; the last line counts.
+// Piece p's areas are table.areas[firstArea[p], firstArea[p + 1]).
 void CloseOpenAreas(const std::vector<ControlFilePiece>& pieces,
                     const std::vector<std::size_t>& firstArea,
                     ReplacedAreaTable& table) {
@@ -309,7 +386,8 @@ void CloseOpenAreas(const std::vector<ControlFilePiece>& pieces,
   auto close = [&] {
     if (!last) return;
     table.areas[*last].tagHash = open.tag;
-    table.areas[*last].textsHash = PartsSum(open.parts);
+    table.areas[*last].textsHash =
+        static_cast<std::uint32_t>(PartsSum(open.parts));
   };
   for (std::size_t p = 0; p < pieces.size(); ++p) {
     const ControlFilePiece& piece = pieces[p];
@@ -321,9 +399,9 @@ void CloseOpenAreas(const std::vector<ControlFilePiece>& pieces,
         }
       }
     }
-    if (!piece.areas.empty() && firstArea[p] < total) {
+    if (firstArea[p + 1] > firstArea[p] && firstArea[p] < total) {
       close();
-      last = std::min(total, firstArea[p] + piece.areas.size()) - 1;
+      last = std::min(total, firstArea[p + 1]) - 1;
       open = piece.open;
     }
     if (piece.endsText) break;
@@ -356,7 +434,9 @@ void AddDivisions(const std::vector<ControlFilePiece>& pieces,
   }
   if (table.divisions.empty()) {
     const std::uint64_t none = AreaTextPart(kDivisionText, {});
-    for (ReplacedAreaRecord& area : table.areas) area.textsHash += none;
+    for (ReplacedAreaRecord& area : table.areas) {
+      area.textsHash += static_cast<std::uint32_t>(none);
+    }
     return;
   }
   std::vector<std::uint64_t> parts;
@@ -368,20 +448,20 @@ void AddDivisions(const std::vector<ControlFilePiece>& pieces,
   const std::size_t total = table.areas.size();
   ForEachPiece(pieces.size(), PhaseThreads(total * sizeof(ReplacedAreaRecord)),
                [&](std::size_t p) {
-                 const std::size_t end =
-                     std::min(total, firstArea[p] + pieces[p].areas.size());
+                 const std::size_t end = std::min(total, firstArea[p + 1]);
                  if (firstArea[p] >= end) return;
                  // The marks before the piece's first area, then those
                  // among its areas.
-                 std::size_t mark = DivisionMarksBefore(
-                     table, table.areas[firstArea[p]].at);
+                 std::size_t mark =
+                     DivisionMarksBefore(table, PlaceOf(table, firstArea[p]));
                  for (std::size_t i = firstArea[p]; i < end; ++i) {
-                   ReplacedAreaRecord& area = table.areas[i];
+                   const std::size_t at = PlaceOf(table, i);
                    while (mark < table.divisions.size() &&
-                          table.divisions[mark].at < area.at) {
+                          table.divisions[mark].at < at) {
                      ++mark;
                    }
-                   area.textsHash += parts[mark];
+                   table.areas[i].textsHash +=
+                       static_cast<std::uint32_t>(parts[mark]);
                  }
                });
 }
@@ -394,6 +474,7 @@ ReplacedAreaTable ReadControlFileAreas(std::size_t size,
   const std::size_t threads = PhaseThreads(size);
   const std::size_t step = size / (threads * 4) + 1;
   std::vector<ControlFilePiece> pieces((size + step - 1) / step);
+  for (ControlFilePiece& piece : pieces) piece.wide = size > kNarrowPlaces;
   ForEachPiece(pieces.size(), threads, [&](std::size_t p) {
     ReadPiece(readAt, size, p * step, std::min(size, (p + 1) * step), listAreas,
               pieces[p]);
@@ -415,6 +496,8 @@ ReplacedAreaTable ReadControlFileAreas(std::size_t size,
     firstArea[p + 1] = firstArea[p] + pieces[p].areas.size();
   }
   table.areas.resize(total);
+  // Each piece lets its areas go once they are copied: the table and all
+  // pieces are not held at once.
   ForEachPiece(pieces.size(), PhaseThreads(total * sizeof(ReplacedAreaRecord)),
                [&](std::size_t p) {
                  if (firstArea[p] < total) {
@@ -423,7 +506,16 @@ ReplacedAreaTable ReadControlFileAreas(std::size_t size,
                        std::min(pieces[p].areas.size(), total - firstArea[p]),
                        table.areas.begin() + firstArea[p]);
                  }
+                 std::vector<ReplacedAreaRecord>().swap(pieces[p].areas);
                });
+  if (size > kNarrowPlaces) {
+    for (const ControlFilePiece& piece : pieces) {
+      table.widePlaces.insert(table.widePlaces.end(),
+                              piece.widePlaces.begin(),
+                              piece.widePlaces.end());
+    }
+    table.widePlaces.resize(total);
+  }
   CloseOpenAreas(pieces, firstArea, table);
   AddDivisions(pieces, firstArea, table);
   return table;
