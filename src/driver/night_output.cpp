@@ -16,7 +16,8 @@ namespace {
 
 DiffText DiffTextOnFile(int fd) {
   if (fd < 0) return DiffTextOf({});
-  return {BytesSize(fd), [fd](std::size_t offset, char* into, std::size_t room) {
+  return {BytesSize(fd),
+          [fd](std::size_t offset, char* into, std::size_t room) {
             return ReadBytesAt(fd, offset, into, room);
           }};
 }
@@ -85,8 +86,8 @@ void ShowNightDiff(const CommandLine& command, const std::string& path,
     OpenWrittenBytes(*file, written);
     after = DiffTextOnFile(written.fd);
   }
-  const DiffText before = night.oldCopy ? DiffTextOf(*night.oldCopy)
-                                        : DiffTextOnFile(night.old.fd);
+  const DiffText before =
+      night.oldCopy ? DiffTextOf(*night.oldCopy) : DiffTextOnFile(night.old.fd);
   WriteUnifiedDiff(before, after, path, path + " (new)",
                    [](std::string_view bytes) { WriteStandardOutput(bytes); });
 }

@@ -220,9 +220,10 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   if (build.reportsChanges) {
     WriteChangeLines(change);
     WriteConsoleLine(SummaryLine(written, kept, change,
-                                 checkOnly    ? SummaryKind::kChecked
-                                 : file && file->unchanged ? SummaryKind::kUnchanged
-                                                  : SummaryKind::kWritten));
+                                 checkOnly ? SummaryKind::kChecked
+                                 : file && file->unchanged
+                                     ? SummaryKind::kUnchanged
+                                     : SummaryKind::kWritten));
   }
   const bool warned =
       refused || !warnings.empty() || !written.lettersWithoutGroup.empty();

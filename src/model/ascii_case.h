@@ -116,9 +116,32 @@ inline std::uint64_t TagHash(std::string_view text) {
 }
 
 // A hash of `text` byte for byte, case included: of an area's texts, which
-// the change report compares as written.
+// the change report compares as written, a million areas each night, and
+// only its low half (AreaTextPart): a lighter mixing than TagHash's.
 inline std::uint64_t TextHash(std::string_view text) {
-  return WordHash(text, [](std::uint64_t word) { return word; });
+  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
+  std::uint64_t hash = (text.size() + 1) * kMultiplier;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 32;
+  }
+  if (const std::size_t left = text.size() - at; left != 0) {
+    std::uint64_t word = 0;
+    if (text.size() >= 8 && std::endian::native == std::endian::little) {
+      std::memcpy(&word, text.data() + text.size() - 8, 8);
+      word >>= 8 * (8 - left);
+    } else {
+      for (std::size_t i = 0; i < left; ++i) {
+        word |= std::uint64_t{static_cast<unsigned char>(text[at + i])}
+                << (8 * i);
+      }
+    }
+    hash = (hash ^ word) * kMultiplier;
+  }
+  return hash ^ (hash >> 29);
 }
 
 }  // namespace tarvelo

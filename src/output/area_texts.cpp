@@ -5,11 +5,13 @@
 namespace tarvelo {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // The first word of `text` as the control file's reader finds it behind a
 // keyword: blanks, tabs and CRs separate words.
 std::string_view FirstWord(std::string_view text) {
+  // Names hold no blank: most are the word as they stand.
+  if (std::none_of(text.begin(), text.end(), IsBlank)) return text;
   std::size_t at = 0;
   while (at < text.size() && IsBlank(text[at])) ++at;
   std::size_t end = at;
@@ -19,6 +21,9 @@ std::string_view FirstWord(std::string_view text) {
 
 // A value of the control file as its reader takes it behind the keyword.
 std::string_view LineValue(std::string_view text) {
+  if (text.empty() || (!IsBlank(text.front()) && text.back() != '\r')) {
+    return text;
+  }
   std::size_t at = 0;
   while (at < text.size() && IsBlank(text[at])) ++at;
   std::size_t end = text.size();
@@ -79,8 +84,7 @@ AreaTextsReading StartAreaTextsReading(const WrittenFile& file,
     const GroupRecord& group = *division.group;
     std::string copy;
     if (form == WrittenForm::kAreasToml) {
-      reading.divisionTexts.emplace_back(
-          TomlReadBack(group.description, copy));
+      reading.divisionTexts.emplace_back(TomlReadBack(group.description, copy));
     } else {
       // The compiler names the division by the word behind its keyword on
       // the line as the renderer writes it.
@@ -117,10 +121,10 @@ std::uint64_t WrittenAreaTextsHash(const AreaTextsReading& reading,
     return reading.divisionParts[division] +
            AreaTextPart(kNameText, FirstWord(WrittenAreaName(
                                        record, reading.file.groupLetterMode))) +
-           AreaTextPart(kAccessText,
-                        LineValue(AreaAccessText(
-                            record, *reading.file.divisions[division].group,
-                            joined))) +
+           AreaTextPart(
+               kAccessText,
+               LineValue(AreaAccessText(
+                   record, *reading.file.divisions[division].group, joined))) +
            AreaTextPart(kDescriptionText, LineValue(record.description)) +
            AreaTextPart(kPathText, LineValue(record.path));
   }

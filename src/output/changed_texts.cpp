@@ -11,11 +11,11 @@ namespace {
 
 // The division of each area, by the ranges of the divisions.
 std::size_t DivisionOf(const WrittenFile& file, std::size_t area) {
-  auto after = std::upper_bound(
-      file.divisions.begin(), file.divisions.end(), area,
-      [](std::size_t at, const WrittenDivision& division) {
-        return at < division.firstArea;
-      });
+  auto after =
+      std::upper_bound(file.divisions.begin(), file.divisions.end(), area,
+                       [](std::size_t at, const WrittenDivision& division) {
+                         return at < division.firstArea;
+                       });
   return static_cast<std::size_t>(after - file.divisions.begin()) - 1;
 }
 

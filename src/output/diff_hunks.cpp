@@ -54,8 +54,8 @@ std::string Range(std::size_t start, std::size_t count) {
 }
 
 void WriteSpan(HunkWriter& writer, const DiffSpan& span) {
-  const DiffText& text = span.kind == SpanKind::kAdd ? writer.after
-                                                     : writer.before;
+  const DiffText& text =
+      span.kind == SpanKind::kAdd ? writer.after : writer.before;
   const char mark = span.kind == SpanKind::kKeep     ? ' '
                     : span.kind == SpanKind::kDelete ? '-'
                                                      : '+';
@@ -120,15 +120,16 @@ void PlaceKept(HunkWriter& writer, bool beforeEdit) {
   } else {
     if (writer.open) {
       const std::size_t lines = std::min(kContext, keep.lines);
-      const std::size_t end =
-          SkipLines(writer.before, keep.offset, keep.offset + keep.bytes, lines);
-      AddToHunk(writer, {SpanKind::kKeep, keep.offset, end - keep.offset, lines});
+      const std::size_t end = SkipLines(writer.before, keep.offset,
+                                        keep.offset + keep.bytes, lines);
+      AddToHunk(writer,
+                {SpanKind::kKeep, keep.offset, end - keep.offset, lines});
       CloseHunk(writer);
     }
     if (beforeEdit) {
       const std::size_t lines = std::min(kContext, keep.lines);
-      const std::size_t start = LastLinesStart(
-          writer.before, keep.offset, keep.offset + keep.bytes, lines);
+      const std::size_t start = LastLinesStart(writer.before, keep.offset,
+                                               keep.offset + keep.bytes, lines);
       writer.open = true;
       writer.hunkOld = writer.oldLine - lines;
       writer.hunkNew = writer.newLine - lines;
@@ -142,8 +143,8 @@ void PlaceKept(HunkWriter& writer, bool beforeEdit) {
 
 }  // namespace
 
-std::size_t SkipLines(const DiffText& text, std::size_t offset,
-                      std::size_t end, std::size_t count) {
+std::size_t SkipLines(const DiffText& text, std::size_t offset, std::size_t end,
+                      std::size_t count) {
   auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
   std::size_t at = offset;
   while (count > 0 && at < end) {

@@ -43,8 +43,8 @@ struct HunkWriter {
   std::size_t hunkNew = 0;
   std::size_t oldCount = 0;
   std::size_t newCount = 0;
-  std::vector<DiffSpan> spans;
-  std::string pending;
+  std::vector<DiffSpan> spans = {};
+  std::string pending = {};
 };
 
 // Takes the next run of lines of the walk: kept ones follow one another in
@@ -56,8 +56,8 @@ void FinishHunks(HunkWriter& writer);
 
 // Where the `count` lines of `text` that begin at `offset` end (at most at
 // `end`).
-std::size_t SkipLines(const DiffText& text, std::size_t offset,
-                      std::size_t end, std::size_t count);
+std::size_t SkipLines(const DiffText& text, std::size_t offset, std::size_t end,
+                      std::size_t count);
 
 }  // namespace tarvelo
 

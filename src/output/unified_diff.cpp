@@ -31,15 +31,15 @@ struct AlikeRun {
   std::size_t linesBytes = 0;  // the bytes of those lines
 };
 
-AlikeRun AlikeFrom(const DiffText& before, std::size_t o,
-                   const DiffText& after, std::size_t n) {
+AlikeRun AlikeFrom(const DiffText& before, std::size_t o, const DiffText& after,
+                   std::size_t n) {
   AlikeRun run;
   std::vector<char> a(kBlock);
   std::vector<char> b(kBlock);
   for (;;) {
-    const std::size_t want = std::min(
-        {kBlock, before.size - std::min(before.size, o + run.bytes),
-         after.size - std::min(after.size, n + run.bytes)});
+    const std::size_t want =
+        std::min({kBlock, before.size - std::min(before.size, o + run.bytes),
+                  after.size - std::min(after.size, n + run.bytes)});
     if (want == 0) return run;
     const std::size_t gotA = before.readAt(o + run.bytes, a.data(), want);
     const std::size_t gotB = after.readAt(n + run.bytes, b.data(), want);
@@ -119,21 +119,23 @@ std::size_t EditsTaken(const std::vector<LineEdit>& edits, bool bothEnd) {
 }  // namespace
 
 DiffText DiffTextOf(std::string_view bytes) {
-  return {bytes.size(),
-          [bytes](std::size_t offset, char* into, std::size_t room) {
-            std::size_t count =
-                offset < bytes.size() ? std::min(room, bytes.size() - offset)
-                                      : 0;
-            if (count != 0) std::memcpy(into, bytes.data() + offset, count);
-            return count;
-          }};
+  return {
+      bytes.size(), [bytes](std::size_t offset, char* into, std::size_t room) {
+        std::size_t count =
+            offset < bytes.size() ? std::min(room, bytes.size() - offset) : 0;
+        if (count != 0) std::memcpy(into, bytes.data() + offset, count);
+        return count;
+      }};
 }
 
 void WriteUnifiedDiff(const DiffText& before, const DiffText& after,
                       std::string_view beforeLabel, std::string_view afterLabel,
                       const std::function<void(std::string_view)>& out) {
-  HunkWriter writer{before, after, beforeLabel, afterLabel, out, {}, {}, {},
-                    {},     {},    {},          {},         {},  {}, {}, {}};
+  HunkWriter writer{.before = before,
+                    .after = after,
+                    .beforeLabel = beforeLabel,
+                    .afterLabel = afterLabel,
+                    .out = out};
   std::size_t o = 0;
   std::size_t n = 0;
   while (o < before.size || n < after.size) {
@@ -160,8 +162,7 @@ void WriteUnifiedDiff(const DiffText& before, const DiffText& after,
     }
     // A file that got shorter than it was: nothing more to read.
     if (edits.empty()) break;
-    const std::size_t taken =
-        EditsTaken(edits, a.reachesEnd && b.reachesEnd);
+    const std::size_t taken = EditsTaken(edits, a.reachesEnd && b.reachesEnd);
     std::size_t i = 0;
     std::size_t k = 0;
     for (std::size_t e = 0; e < taken; ++e) {

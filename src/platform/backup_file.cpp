@@ -29,8 +29,8 @@ constexpr std::size_t kCopyPiece = std::size_t{1} << 20;
 // Whether a failed link says only that this file system keeps no hard
 // links (or no more of them for this file).
 bool TakesNoLink(int err) {
-  return err == EPERM || err == EOPNOTSUPP || err == ENOTSUP ||
-         err == EMLINK || err == EXDEV || err == ENOSYS;
+  return err == EPERM || err == EOPNOTSUPP || err == ENOTSUP || err == EMLINK ||
+         err == EXDEV || err == ENOSYS;
 }
 
 // Copies the old file into `fd` and syncs it.
@@ -41,7 +41,8 @@ void CopyOldFile(const OutputFile& file, int fd) {
   int err = 0;
   std::vector<char> piece;
   for (;;) {
-    ssize_t moved = ::copy_file_range(from, nullptr, fd, nullptr, kCopyPiece, 0);
+    ssize_t moved =
+        ::copy_file_range(from, nullptr, fd, nullptr, kCopyPiece, 0);
     if (moved > 0) continue;
     if (moved == 0) break;
     if (errno == EINTR) continue;

@@ -91,8 +91,8 @@ std::size_t ReadBytesAt(int fd, std::size_t offset, char* into,
                         std::size_t room) {
   std::size_t got = 0;
   while (got < room) {
-    ssize_t read = ::pread(fd, into + got, room - got,
-                           static_cast<off_t>(offset + got));
+    ssize_t read =
+        ::pread(fd, into + got, room - got, static_cast<off_t>(offset + got));
     if (read < 0 && errno == EINTR) continue;
     if (read < 0) throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
     if (read == 0) break;

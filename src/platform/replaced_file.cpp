@@ -95,7 +95,6 @@ std::string TemporaryNameFor(const std::string& target) {
   return directory + "." + name + ".XXXXXX";
 }
 
-
 int FollowLinks(const std::string& path, std::string& target, int& descriptor) {
   target = path;
   for (int hop = 0; hop < kLinkHops; ++hop) {

@@ -172,8 +172,10 @@ TEST(CompareWithReplacedTest, ListsTheAreasWhoseTagsComeAndGo) {
        {"A", "C"},
        {"A", "B", "C"},
        {"new B N2", "changed C name N2 N3"}},
-      {"one gone, one new", {"A", "B", "C"}, {"A", "X", "C"}, {"new X N2",
-                                                                "gone B N2"}},
+      {"one gone, one new",
+       {"A", "B", "C"},
+       {"A", "X", "C"},
+       {"new X N2", "gone B N2"}},
       {"the first night", {}, {"A", "B"}, {"new A N1", "new B N2"}},
       {"all gone", {"A", "B"}, {}, {"gone A N1", "gone B N2"}},
       {"a tag twice in the old file",
@@ -237,11 +239,11 @@ TEST(CompareWithReplacedTest, CountsTheKeptAreasOfAnAreasToml) {
         return texts;
       });
   EXPECT_EQ(change.areaCount, 3u);
-  EXPECT_EQ(ChangeLines(change),
-            (std::vector<std::string>{"new NEW N2", "gone T2 ?",
-                                      "changed FIDO.GER division  Net",
-                                      "changed FIDO.GER name ? N1",
-                                      "changed FIDO.GER access  Normal"}));
+  EXPECT_EQ(
+      ChangeLines(change),
+      (std::vector<std::string>{
+          "new NEW N2", "gone T2 ?", "changed FIDO.GER division  Net",
+          "changed FIDO.GER name ? N1", "changed FIDO.GER access  Normal"}));
 }
 
 TEST(EmptiesReplacedFileTest, RefusesFewerThanHalfOfTheOldAreas) {

@@ -32,27 +32,24 @@ TEST(UnifiedDiffTest, WritesWhatDiffUWrites) {
   } cases[] = {
       {"alike", tenLines, tenLines, ""},
       {"both empty", "", "", ""},
-      {"no old file", "", "a\nb\n", "--- f\n+++ f (new)\n@@ -0,0 +1,2 @@\n+a\n+b\n"},
+      {"no old file", "", "a\nb\n",
+       "--- f\n+++ f (new)\n@@ -0,0 +1,2 @@\n+a\n+b\n"},
       {"emptied", "a\n", "", "--- f\n+++ f (new)\n@@ -1 +0,0 @@\n-a\n"},
-      {"one line changed in the middle",
-       tenLines,
+      {"one line changed in the middle", tenLines,
        "1\n2\n3\n4\nfive\n6\n7\n8\n9\n10\n",
        "--- f\n+++ f (new)\n@@ -2,7 +2,7 @@\n 2\n 3\n 4\n-5\n+five\n 6\n 7\n"
        " 8\n"},
-      {"changes six lines apart share a hunk",
-       tenLines + tenLines,
+      {"changes six lines apart share a hunk", tenLines + tenLines,
        "1\nx\n3\n4\n5\n6\n7\n8\ny\n10\n" + tenLines,
        "--- f\n+++ f (new)\n@@ -1,12 +1,12 @@\n 1\n-2\n+x\n 3\n 4\n 5\n 6\n"
        " 7\n 8\n-9\n+y\n 10\n 1\n 2\n"},
-      {"changes seven lines apart make two",
-       tenLines,
+      {"changes seven lines apart make two", tenLines,
        "x\n2\n3\n4\n5\n6\n7\n8\n9\ny\n",
        "--- f\n+++ f (new)\n@@ -1,4 +1,4 @@\n-1\n+x\n 2\n 3\n 4\n"
        "@@ -7,4 +7,4 @@\n 7\n 8\n 9\n-10\n+y\n"},
-      {"a last line without its LF",
-       "a\nb",
-       "a\nb\n",
-       "--- f\n+++ f (new)\n@@ -1,2 +1,2 @@\n a\n-b\n\\ No newline at end of file\n"
+      {"a last line without its LF", "a\nb", "a\nb\n",
+       "--- f\n+++ f (new)\n@@ -1,2 +1,2 @@\n a\n-b\n\\ No newline at end of "
+       "file\n"
        "+b\n"},
       {"CR LF lines against LF lines", "a\r\n", "a\n",
        "--- f\n+++ f (new)\n@@ -1 +1 @@\n-a\r\n+a\n"},
@@ -79,13 +76,11 @@ std::string Patched(const std::string& before, const std::string& diff) {
     std::size_t start = std::stoul(line.substr(4));
     std::size_t comma = line.find(',');
     std::size_t space = line.find(' ', 4);
-    std::size_t count =
-        comma < space ? std::stoul(line.substr(comma + 1)) : 1;
+    std::size_t count = comma < space ? std::stoul(line.substr(comma + 1)) : 1;
     const std::size_t plus = line.find(" +");
     const std::size_t newComma = line.find(',', plus);
-    const std::size_t newCount = newComma < line.find(" @@")
-                                     ? std::stoul(line.substr(newComma + 1))
-                                     : 1;
+    const std::size_t newCount =
+        newComma < line.find(" @@") ? std::stoul(line.substr(newComma + 1)) : 1;
     if (count != 0) --start;
     EXPECT_GE(start, next);
     while (next < start) result.push_back(old[next++]);

@@ -173,9 +173,8 @@ KeptTables ReadKeptAreasToml(std::string_view previous,
                                                    previous.data());
           replaced->areas.push_back(
               {TagHash(texts.tag), static_cast<std::uint32_t>(TextsHash(texts)),
-               static_cast<std::uint32_t>(previous.size() > kNarrowPlaces
-                                              ? 0
-                                              : at)});
+               static_cast<std::uint32_t>(
+                   previous.size() > kNarrowPlaces ? 0 : at)});
           if (previous.size() > kNarrowPlaces) {
             replaced->widePlaces.push_back(at);
           }

@@ -114,9 +114,9 @@ void BeginArea(std::size_t at, std::string_view name, bool listAreas,
     }
     return empty;
   }();
-  piece.areas.push_back({kEmptyArea.tag, 0,
-                         static_cast<std::uint32_t>(
-                             at <= kNarrowPlaces ? at : 0)});
+  piece.areas.push_back(
+      {kEmptyArea.tag, 0,
+       static_cast<std::uint32_t>(at <= kNarrowPlaces ? at : 0)});
   if (piece.wide) piece.widePlaces.push_back(at);
   piece.open = kEmptyArea;
   piece.open.parts[kNameText] = AreaTextPart(kNameText, name);
@@ -510,8 +510,7 @@ ReplacedAreaTable ReadControlFileAreas(std::size_t size,
                });
   if (size > kNarrowPlaces) {
     for (const ControlFilePiece& piece : pieces) {
-      table.widePlaces.insert(table.widePlaces.end(),
-                              piece.widePlaces.begin(),
+      table.widePlaces.insert(table.widePlaces.end(), piece.widePlaces.begin(),
                               piece.widePlaces.end());
     }
     table.widePlaces.resize(total);
