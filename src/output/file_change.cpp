@@ -83,8 +83,9 @@ void PairMiddle(const NewFileAreas& fresh,
   std::vector<Place> movedNew;
   std::vector<Place> movedOld;
   std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  // i walks the new file's middle, k the replaced file's.
   std::size_t i = middle.from;
-  std::size_t k = middle.from;
+  std::size_t k = i;
   while (i < middle.newEnd && k < middle.oldEnd) {
     const std::uint64_t tag = fresh.TagHashAt(i);
     const std::uint64_t oldTag = old[k].tagHash;

@@ -29,8 +29,8 @@ constexpr std::size_t kCopyPiece = std::size_t{1} << 20;
 // Whether a failed link says only that this file system keeps no hard
 // links (or no more of them for this file).
 bool TakesNoLink(int err) {
-  return err == EPERM || err == EOPNOTSUPP || err == ENOTSUP || err == EMLINK ||
-         err == EXDEV || err == ENOSYS;
+  return err == EPERM || err == EOPNOTSUPP || err == EMLINK || err == EXDEV ||
+         err == ENOSYS;
 }
 
 // Copies the old file into `fd` and syncs it.
