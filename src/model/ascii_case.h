@@ -129,15 +129,24 @@ inline std::uint64_t TextHash(std::string_view text) {
     hash ^= hash >> 32;
   }
   if (const std::size_t left = text.size() - at; left != 0) {
+    // The last bytes in one word: the last eight moved down, or of a short
+    // text its first and last four, which may overlap; most texts of an
+    // area (a name, an access) are short.
     std::uint64_t word = 0;
-    if (text.size() >= 8 && std::endian::native == std::endian::little) {
-      std::memcpy(&word, text.data() + text.size() - 8, 8);
+    const char* last = text.data() + text.size();
+    if (text.size() >= 8) {
+      std::memcpy(&word, last - 8, 8);
       word >>= 8 * (8 - left);
+    } else if (left >= 4) {
+      std::uint32_t low;
+      std::uint32_t high;
+      std::memcpy(&low, text.data(), 4);
+      std::memcpy(&high, last - 4, 4);
+      word = low | (std::uint64_t{high} << 32);
     } else {
-      for (std::size_t i = 0; i < left; ++i) {
-        word |= std::uint64_t{static_cast<unsigned char>(text[at + i])}
-                << (8 * i);
-      }
+      word = std::uint64_t{static_cast<unsigned char>(text[0])} |
+             std::uint64_t{static_cast<unsigned char>(text[left / 2])} << 8 |
+             std::uint64_t{static_cast<unsigned char>(last[-1])} << 16;
     }
     hash = (hash ^ word) * kMultiplier;
   }
