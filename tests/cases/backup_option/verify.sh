@@ -1,6 +1,7 @@
 # link: the backup is the old file itself; copy: a copy of it, where the
-# file system takes no hard link; full_disk and unchanged: the old file and
-# the old backup are left as they were, and nothing beside them.
+# file system takes no hard link; full_disk, terminated and unchanged: the
+# old file and the old backup are left as they were, and nothing beside
+# them.
 same() { cmp -s "$1" "$2" || { echo "$1 is not $3"; exit 1; }; }
 case $CASE_VARIANT in
   link|copy)
