@@ -8,7 +8,7 @@ set -u
 
 packages=(cmake g++ make libgtest-dev libtomlplusplus-dev strace procps clang
           libclang-rt-14-dev cppcheck clang-tidy groff-base lintian dpkg-dev
-          systemd man-db logrotate)
+          systemd man-db logrotate libdtl-dev)
 
 if ! command -v dpkg >/dev/null 2>&1; then
   echo "The tests need these Debian packages (or their like): ${packages[*]}" >&2

@@ -45,6 +45,14 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
         line.force = true;
         continue;
       }
+      if (argument == "--backup") {
+        line.backup = true;
+        continue;
+      }
+      if (argument == "--diff") {
+        line.diff = true;
+        continue;
+      }
       if (argument == "-q" || argument == "--quiet") {
         line.quiet = true;
         continue;
@@ -83,6 +91,9 @@ std::string UsageText() {
          "             a warning\n"
          "  --force    write the new file also when it would hold fewer than\n"
          "             half the areas of the old one (else: exit 4)\n"
+         "  --backup   keep the replaced file as FILE.bak\n"
+         "  --diff     show what the new file changes, as a unified diff on\n"
+         "             standard output (with --check too)\n"
          "  -q, --quiet\n"
          "             show only warnings, errors and the last line\n"
          "  --help     show this text\n"

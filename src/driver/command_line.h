@@ -19,6 +19,11 @@ struct CommandLine {
   bool force = false;
   // -q, --quiet: the console holds warnings, errors and the last line only.
   bool quiet = false;
+  // --backup: the replaced file is kept as "<file>.bak".
+  bool backup = false;
+  // --diff: a unified diff of the old file and the new one goes to
+  // standard output.
+  bool diff = false;
 };
 
 // The first word of the command tail that `arguments` make: any character
@@ -28,7 +33,8 @@ std::optional<std::string> FirstCommandWord(
 
 // Reads `arguments` as the build reads them. The DOS and OS/2 builds take
 // them all as words. The Unix build first takes the options in front of
-// them: --help, --version, --check, --force and -q (--quiet), in any order
+// them: --help, --version, --check, --force, --backup, --diff and -q
+// (--quiet), in any order
 // and number; "--" ends the options, and the first
 // argument that is no option (or "-" alone) begins the words, so that
 // anything behind the configuration file is passed over as before.

@@ -100,16 +100,26 @@ void WriteChangeLines(const FileChange& change) {
   WriteProgressLines(change.goneDivisions.size(), [&](std::size_t i) {
     return "Gone: division " + change.goneDivisions[i];
   });
+  WriteProgressLines(change.changedTexts.size(), [&](std::size_t i) {
+    const ChangedTextRecord& text = change.changedTexts[i];
+    return "Changed: " + std::string(text.tag) + " " +
+           std::string(ChangedTextWord(text.field)) + " \"" + text.before +
+           "\" -> \"" + text.after + "\"";
+  });
 }
 
 std::string SummaryLine(const WrittenFile& file, const KeptTables& kept,
-                        const FileChange& change, bool checkOnly) {
-  return std::string(checkOnly ? "Checked: " : "Written: ") +
-         Count(change.areaCount) + " areas in " +
-         Count(file.divisions.size() + kept.divisionKeys.size()) +
-         " divisions, " + Count(file.skipped.size()) + " skipped, " +
-         Count(change.newAreas.size()) + " new, " +
-         Count(change.goneAreas.size()) + " gone";
+                        const FileChange& change, SummaryKind kind) {
+  const std::string counts =
+      Count(change.areaCount) + " areas in " +
+      Count(file.divisions.size() + kept.divisionKeys.size()) + " divisions, " +
+      Count(file.skipped.size()) + " skipped";
+  if (kind == SummaryKind::kUnchanged) return "Unchanged: " + counts;
+  return std::string(kind == SummaryKind::kChecked ? "Checked: "
+                                                   : "Written: ") +
+         counts + ", " + Count(change.newAreas.size()) + " new, " +
+         Count(change.goneAreas.size()) + " gone, " +
+         Count(change.changedAreaCount) + " changed";
 }
 
 }  // namespace tarvelo

@@ -6,9 +6,12 @@
 // skipped areas, and in the Unix build the areas that are new or gone), which
 // --quiet leaves out. The Unix build ends a run that writes (or checks) its
 // file with one line of counts, which scripts look for:
-//   Written: <n> areas in <d> divisions, <s> skipped, <a> new, <g> gone
-// (with --check: "Checked: ..."), where areas and divisions are those of
-// the new file, the sysop's kept ones of an areas.toml included.
+//   Written: <n> areas in <d> divisions, <s> skipped, <a> new, <g> gone,
+//            <c> changed
+// (with --check: "Checked: ..."; "Unchanged: <n> areas in <d> divisions,
+// <s> skipped" where the new file is the old one, which is left as it was),
+// where areas and divisions are those of the new file, the sysop's kept ones
+// of an areas.toml included.
 
 #include <cstddef>
 #include <functional>
@@ -51,12 +54,17 @@ void WriteSkippedLines(const WrittenFile& file, std::string_view configName);
 
 // Writes "New: <tag> as <name>" for every new area, then
 // "Gone: <tag> (was <name>)" for every area gone, then
-// "Gone: division <key>" for every division of an areas.toml gone.
+// "Gone: division <key>" for every division of an areas.toml gone, then
+// "Changed: <tag> <what> "<old>" -> "<new>"" for every changed text.
 void WriteChangeLines(const FileChange& change);
 
-// The last line, "Written: ..." or with `checkOnly` "Checked: ...".
+enum class SummaryKind { kWritten, kChecked, kUnchanged };
+
+// The last line: "Written: ...", with --check "Checked: ...", and where the
+// new file was the old one, left as it was, "Unchanged: <n> areas in <d>
+// divisions, <s> skipped".
 std::string SummaryLine(const WrittenFile& file, const KeptTables& kept,
-                        const FileChange& change, bool checkOnly);
+                        const FileChange& change, SummaryKind kind);
 
 }  // namespace tarvelo
 

@@ -10,6 +10,7 @@
 #include "driver/fidoconfig_phase.h"
 #include "driver/file_channel.h"
 #include "driver/names_phase.h"
+#include "driver/night_output.h"
 #include "driver/run_log.h"
 #include "model/run_error.h"
 #include "model/run_state.h"
@@ -174,14 +175,25 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
   // Decided before anything is created, so that a file that is refused
   // stays as it is, with nothing beside it; and while the old file is at
   // hand, which a file written in place overwrites.
-  const FileChange change =
-      CompareWithReplaced(written, kept, replaced.areas, [&](std::size_t at) {
-        return replaced.input
-                   ? AreasTomlAreaTexts(replaced.input->text, at)
-                   : ControlFileAreaTexts(ReaderOf(*replaced.file), at);
+  const WrittenForm form =
+      toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile;
+  const FileChange change = CompareWithReplaced(
+      written, form, kept, replaced.areas, [&](std::size_t at) {
+        if (replaced.input) return AreasTomlAreaTexts(replaced.input->text, at);
+        ReplacedAreaTexts texts =
+            ControlFileAreaTexts(ReaderOf(*replaced.file), at);
+        texts.division = ControlFileDivisionAt(replaced.areas, at);
+        return texts;
       });
   replaced.input.reset();
   replaced.areas = ReplacedAreaTable();
+  // The old bytes stay at hand for the comparison with the new ones; an
+  // areas.toml is opened once more for that.
+  if (toml && build.reportsChanges) replaced.file = OpenReplacedFile(path);
+  NightOutput night;
+  if (build.reportsChanges && replaced.file) {
+    KeepOldBytesOpen(replaced.file->fd, night.old);
+  }
   if (replaced.file) {
     CloseInputFile(*replaced.file);
     replaced.file.reset();
@@ -214,13 +226,13 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
     // written ends the run early.
     if (writesNames) namesFile = CreateNamesFile(namesPath, names->table);
   }
+  StartNightOutput(command, change, file ? &*file : nullptr, night);
   if (!refused) WriteSkippedLines(written, configName);
-  const WrittenForm form =
-      toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile;
   std::vector<std::string> warnings;
-  if (file) {
-    OutputSink sink{[&file](std::string_view bytes) {
-                      WriteToFile(*file, bytes.data(), bytes.size());
+  if (file || night.capturesNewBytes) {
+    OutputSink sink{[&file, &night](std::string_view bytes) {
+                      if (file) WriteToFile(*file, bytes.data(), bytes.size());
+                      TakeWrittenBytes(night, bytes);
                     },
                     {}};
     warnings = WriteCheckedFile(written, form, kept, path, sink);
@@ -244,6 +256,7 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
     CloseOutputFile(*file);
     NoteWrittenFileComplete();
   }
+  ShowNightDiff(command, path, file ? &*file : nullptr, night);
   if (!refused) {
     std::vector<std::string> doubtWarnings;
     for (const DoubtRecord& doubt : doubts) {
@@ -255,7 +268,11 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
   WriteConsoleLines(warnings);
   if (build.reportsChanges) {
     WriteChangeLines(change);
-    WriteConsoleLine(SummaryLine(written, kept, change, checkOnly));
+    WriteConsoleLine(SummaryLine(written, kept, change,
+                                 checkOnly ? SummaryKind::kChecked
+                                 : file && file->unchanged
+                                     ? SummaryKind::kUnchanged
+                                     : SummaryKind::kWritten));
   }
   const bool warned = refused || !warnings.empty() ||
                       !written.lettersWithoutGroup.empty() ||
@@ -271,6 +288,7 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
 int WriteOutputPhase(const RunState& run, const CommandLine& command,
                      std::string_view configName, const NamesReading* names) {
   const std::string& path = run.settings.controlFilePath;
+  if (!OptionsFitPath(command, path)) return kUsageError;
   WriteWritingLine(path);
   return OnFile(path, RunError::Stream::kOutput, [&] {
     return WriteOutputFile(run, command, configName, names);
@@ -306,6 +324,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
       break;
   }
 
+  if (!OptionsAvailable(command)) return kUsageError;
   SetQuietConsole(command.quiet);
   PrepareReadFaultReport();
   if (ThisBuild().clearsScreen) ClearConsoleScreen();

@@ -70,20 +70,17 @@ inline bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
          EqualIgnoringCase(text.substr(text.size() - end.size()), end);
 }
 
-// A hash of `text` that is the same for texts that differ only in the case
-// of their letters a to z: the hash of a tag, wherever tags are compared in
-// any case (the tosser's lines against the area list, the new file against
-// the one it replaces, a fidoconfig's areas against each other). It takes
-// the bytes eight at a time; tags often differ in their last characters
-// only, so every bit is mixed into the low ones.
-inline std::uint64_t TagHash(std::string_view text) {
+// A hash of `text`, taken eight bytes at a time, with `fold` applied to
+// each eight bytes first; every bit is mixed into the low ones.
+template <typename Fold>
+inline std::uint64_t WordHash(std::string_view text, Fold fold) {
   constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
   std::uint64_t hash = text.size() * kMultiplier;
   std::size_t at = 0;
   for (; at + 8 <= text.size(); at += 8) {
     std::uint64_t word;
     std::memcpy(&word, text.data() + at, 8);
-    hash = (hash ^ UpperCaseWord(word)) * kMultiplier;
+    hash = (hash ^ fold(word)) * kMultiplier;
     hash ^= hash >> 29;
   }
   // The last bytes, as many as are left, in place of a copy of unknown size:
@@ -99,7 +96,7 @@ inline std::uint64_t TagHash(std::string_view text) {
                 << (8 * i);
       }
     }
-    hash = (hash ^ UpperCaseWord(word)) * kMultiplier;
+    hash = (hash ^ fold(word)) * kMultiplier;
   }
   hash ^= hash >> 33;
   hash *= 0xff51afd7ed558ccdull;
@@ -107,6 +104,53 @@ inline std::uint64_t TagHash(std::string_view text) {
   hash *= 0xc4ceb9fe1a85ec53ull;
   hash ^= hash >> 33;
   return hash;
+}
+
+// A hash of `text` that is the same for texts that differ only in the case
+// of their letters a to z: the hash of a tag, wherever tags are compared in
+// any case (the tosser's lines against the area list, the new file against
+// the one it replaces, a fidoconfig's areas against each other). Tags often
+// differ in their last characters only, which the mixing reaches.
+inline std::uint64_t TagHash(std::string_view text) {
+  return WordHash(text, UpperCaseWord);
+}
+
+// A hash of `text` byte for byte, case included: of an area's texts, which
+// the change report compares as written, a million areas each night, and
+// only its low half (AreaTextPart): a lighter mixing than TagHash's.
+inline std::uint64_t TextHash(std::string_view text) {
+  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
+  std::uint64_t hash = (text.size() + 1) * kMultiplier;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 32;
+  }
+  if (const std::size_t left = text.size() - at; left != 0) {
+    // The last bytes in one word: the last eight moved down, or of a short
+    // text its first and last four, which may overlap; most texts of an
+    // area (a name, an access) are short.
+    std::uint64_t word = 0;
+    const char* last = text.data() + text.size();
+    if (text.size() >= 8) {
+      std::memcpy(&word, last - 8, 8);
+      word >>= 8 * (8 - left);
+    } else if (left >= 4) {
+      std::uint32_t low;
+      std::uint32_t high;
+      std::memcpy(&low, text.data(), 4);
+      std::memcpy(&high, last - 4, 4);
+      word = low | (std::uint64_t{high} << 32);
+    } else {
+      word = std::uint64_t{static_cast<unsigned char>(text[0])} |
+             std::uint64_t{static_cast<unsigned char>(text[left / 2])} << 8 |
+             std::uint64_t{static_cast<unsigned char>(last[-1])} << 16;
+    }
+    hash = (hash ^ word) * kMultiplier;
+  }
+  return hash ^ (hash >> 29);
 }
 
 }  // namespace tarvelo

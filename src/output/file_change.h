@@ -3,7 +3,8 @@
 
 // What a new file changes against the file it replaces, decided before
 // anything is created: how many areas each holds, so that a file that would
-// empty the board is caught, and which areas are new and which are gone.
+// empty the board is caught, which areas are new, which are gone, and which
+// texts changed of the areas that both hold (changed_texts.h).
 // Areas are told apart by their tags, as the BBS tells them apart, without
 // regard to case: an area that keeps its tag is neither new nor gone,
 // whatever it is named now. Tags are compared by their TagHash, so that the
@@ -18,6 +19,8 @@
 
 #include "model/kept_tables.h"
 #include "model/replaced_areas.h"
+#include "output/changed_texts.h"
+#include "output/written_check.h"
 #include "output/written_file.h"
 
 namespace tarvelo {
@@ -40,15 +43,21 @@ struct FileChange {
   // The keys of the divisions of a replaced areas.toml that the new file
   // holds no more, in file order (left empty with the areas).
   std::vector<std::string> goneDivisions;
+  // The changed texts of the areas that `file` writes under a tag that the
+  // replaced file holds, and how many areas they are; the sysop's kept
+  // areas of an areas.toml are written as they were.
+  std::vector<ChangedTextRecord> changedTexts;
+  std::size_t changedAreaCount = 0;
 };
 
-// The texts of the replaced file's area that begins at `at`.
-using ReplacedTextsAt = std::function<ReplacedAreaTexts(std::size_t at)>;
-
-// Compares the areas `file` writes, with the `kept` ones of an areas.toml,
-// against those of the `replaced` file, whose gone areas `textsAt` tells.
-// The new areas view the records of `file`.
-FileChange CompareWithReplaced(const WrittenFile& file, const KeptTables& kept,
+// Compares the areas `file` writes in `form`, with the `kept` ones of an
+// areas.toml, against those of the `replaced` file, whose gone and changed
+// areas `textsAt` tells. The new areas and the changed texts' tags view
+// the records of `file`. Where a tag stands more than once, its areas are
+// paired where they stand alike at the start or at the end of both files,
+// else the first with the first.
+FileChange CompareWithReplaced(const WrittenFile& file, WrittenForm form,
+                               const KeptTables& kept,
                                const ReplacedAreaTable& replaced,
                                const ReplacedTextsAt& textsAt);
 

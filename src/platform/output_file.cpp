@@ -10,7 +10,9 @@
 #include <utility>
 
 #include "model/run_error.h"
+#include "platform/backup_file.h"
 #include "platform/file_errors.h"
+#include "platform/held_output.h"
 #include "platform/in_place_file.h"
 #include "platform/interrupts.h"
 #include "platform/pending_output.h"
@@ -19,34 +21,6 @@
 
 namespace tarvelo {
 namespace {
-
-// The bytes a name in `directory` may have: 255 on most file systems, fewer
-// on some (an encrypted home directory takes 143).
-std::size_t NameLimitIn(const std::string& directory) {
-  long limit = ::pathconf(directory.c_str(), _PC_NAME_MAX);
-  return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
-}
-
-// A name beside `target` that no sysop's file has: ".<name>.XXXXXX", with
-// the name cut (at a character's start) where the whole would be longer
-// than the directory takes.
-std::string TemporaryNameFor(const std::string& target) {
-  std::size_t slash = target.rfind('/');
-  std::string directory =
-      slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  std::string name =
-      slash == std::string::npos ? target : target.substr(slash + 1);
-  constexpr std::size_t kAdded = sizeof ".." - 1 + sizeof "XXXXXX" - 1;
-  const std::size_t limit = NameLimitIn(DirectoryOf(target));
-  if (limit > kAdded && name.size() > limit - kAdded) {
-    std::size_t cut = limit - kAdded;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
-      --cut;
-    }
-    name.resize(cut);
-  }
-  return directory + "." + name + ".XXXXXX";
-}
 
 PendingSlot SlotOf(const OutputFile& file) {
   return file.role == OutputRole::kNamesFile ? PendingSlot::kNamesFile
@@ -188,6 +162,23 @@ int OpenTemporary(OutputFile& file, bool trial) {
   return FileErrorCodeFromErrno(err, file.target);
 }
 
+// The new file is the old one: nothing of it is kept, and the old file
+// stays as it was.
+void LeaveOldFile(OutputFile& file) {
+  sigset_t held = HoldInterrupts();
+  if (file.inPlace) {
+    ForgetPendingInPlace();
+  } else {
+    ::unlink(file.temporary.c_str());
+    ForgetPendingTemporary(SlotOf(file));
+  }
+  ReleaseInterrupts(held);
+  ::close(file.fd);
+  file.fd = -1;
+  file.temporary.clear();
+  file.unchanged = true;
+}
+
 }  // namespace
 
 int CreateFileForWriting(const std::string& path, OutputFile& file,
@@ -243,6 +234,8 @@ bool NamesHeldDescriptor(const std::string& path) {
 }
 
 void WriteToFile(OutputFile& file, const char* bytes, std::size_t count) {
+  TakeNewBytes(file, bytes, count);
+  if (count == 0) return;
   bool written = file.inPlace ? WriteInPlace(file.fd, bytes, count)
                               : WriteAll(file.fd, bytes, count);
   if (!written) {
@@ -252,6 +245,10 @@ void WriteToFile(OutputFile& file, const char* bytes, std::size_t count) {
 
 void SyncFileForWriting(OutputFile& file) {
   if (file.temporary.empty() || file.synced) return;
+  // A file whose every byte was held as the old file's replaces nothing;
+  // one that differs is given its held bytes before it is synced.
+  if (file.held.holding && file.held.same == file.held.oldSize) return;
+  EndHolding(file);
   KeepAttributes(file.fd, file);
   // The new file must be on the disk before it replaces the old one.
   if (::fsync(file.fd) != 0 && errno != EINVAL) {
@@ -261,6 +258,10 @@ void SyncFileForWriting(OutputFile& file) {
 }
 
 void CloseFileForWriting(OutputFile& file) {
+  if (EndHolding(file)) {
+    LeaveOldFile(file);
+    return;
+  }
   int fd = file.fd;
   file.fd = -1;
   if (file.givenDescriptor) return;
@@ -288,9 +289,26 @@ void CloseFileForWriting(OutputFile& file) {
     throw RuntimeError(kDiskWriteError, ClosePoint(file), err);
   }
   if (!replaced) return;
+  std::string backup;
+  try {
+    if (file.backup && file.replacesFile) backup = PrepareBackup(file);
+  } catch (...) {
+    if (readBack >= 0) ::close(readBack);
+    throw;
+  }
   // Renamed and no longer pending at once: a signal either finds the
-  // temporary still there or the new file in place.
+  // temporary still there or the new file in place, and the backup in
+  // place before it.
   sigset_t held = HoldInterrupts();
+  if (!backup.empty()) {
+    try {
+      PutBackupInPlace(backup, file.target);
+    } catch (...) {
+      ReleaseInterrupts(held);
+      if (readBack >= 0) ::close(readBack);
+      throw;
+    }
+  }
   const bool renamed =
       ::rename(file.temporary.c_str(), file.target.c_str()) == 0;
   const int err = errno;

@@ -36,6 +36,15 @@ enum class OutputRole : std::uint8_t {
   kNamesFile,
 };
 
+// The new bytes that equal the old file's, held back (held_output.h).
+struct HeldBytes {
+  bool holding = false;
+  int oldFd = -1;  // the caller's
+  std::size_t oldSize = 0;
+  std::size_t same = 0;  // bytes held so far
+  std::vector<char> buffer;
+};
+
 struct OutputFile {
   OutputRole role = OutputRole::kBoardFile;
   int fd = -1;
@@ -56,6 +65,12 @@ struct OutputFile {
   // The temporary has its mode, owner and group and is on the disk.
   bool synced = false;
   std::vector<std::string> notes;
+  HeldBytes held;
+  // --backup: the replaced file is kept as "<target>.bak" (backup_file.h).
+  bool backup = false;
+  // Set by CloseFileForWriting: the new bytes were the old file's, which is
+  // left as it was.
+  bool unchanged = false;
 };
 
 // Creates `path` for writing, or empties it; an empty path is standard
@@ -99,7 +114,9 @@ void WriteToFile(OutputFile& file, const char* bytes, std::size_t count);
 // CloseFileForWriting. A failure ends the run as it does there.
 void SyncFileForWriting(OutputFile& file);
 
-// Closes the control file and puts it in place; a failure ends the run with
+// Closes the control file and puts it in place, or, when every byte was held
+// back as the old file's (held_output.h), removes the temporary or lets a
+// file written in place go, and sets `unchanged`; a failure ends the run with
 // a run-time error and leaves the previous file as it was. A mode, owner or
 // group that cannot be kept, and a directory that cannot be synced after
 // the rename, are notes: the new file is in place by then. When the system

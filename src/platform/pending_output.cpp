@@ -18,6 +18,8 @@ namespace {
 constexpr std::size_t kSlots = 2;
 char pendingTemporary[kSlots][4096];
 volatile std::sig_atomic_t pendingTemporarySet[kSlots] = {};
+char pendingBackup[4096];
+volatile std::sig_atomic_t pendingBackupSet = 0;
 
 std::size_t SlotIndex(PendingSlot slot) {
   return static_cast<std::size_t>(slot);
@@ -48,7 +50,7 @@ static_assert(std::atomic<int>::is_always_lock_free);
 static_assert(std::atomic<pid_t>::is_always_lock_free);
 
 void UpdateUndoState() {
-  bool pending = inPlaceSet != 0;
+  bool pending = inPlaceSet != 0 || pendingBackupSet != 0;
   for (std::size_t slot = 0; slot < kSlots; ++slot) {
     if (pendingTemporarySet[slot]) pending = true;
   }
@@ -127,6 +129,23 @@ void ForgetPendingTemporary(PendingSlot slot) {
   ReleaseInterrupts(held);
 }
 
+void RememberPendingBackup(const std::string& path) {
+  if (path.size() >= sizeof pendingBackup) return;
+  sigset_t held = HoldInterrupts();
+  path.copy(pendingBackup, path.size());
+  pendingBackup[path.size()] = '\0';
+  pendingBackupSet = 1;
+  UpdateUndoState();
+  ReleaseInterrupts(held);
+}
+
+void ForgetPendingBackup() {
+  sigset_t held = HoldInterrupts();
+  pendingBackupSet = 0;
+  UpdateUndoState();
+  ReleaseInterrupts(held);
+}
+
 bool RememberPendingInPlace(int fd, int readOnlyFd,
                             std::unique_ptr<char[]> previous, std::size_t size,
                             const std::string& damagedLine) {
@@ -185,6 +204,8 @@ void UndoPendingOutput() {
     if (pendingTemporarySet[slot]) ::unlink(pendingTemporary[slot]);
     pendingTemporarySet[slot] = 0;
   }
+  if (pendingBackupSet) ::unlink(pendingBackup);
+  pendingBackupSet = 0;
   if (inPlaceSet) RestoreInPlace();
   inPlaceSet = 0;
   undoingThread.store(0);

@@ -28,6 +28,11 @@ void RememberPendingTemporary(PendingSlot slot, const std::string& path);
 // it is pending.
 void ForgetPendingTemporary(PendingSlot slot);
 
+// Records the new name beside the control file that holds its backup until
+// the backup replaces the old one (--backup), and lets it go.
+void RememberPendingBackup(const std::string& path);
+void ForgetPendingBackup();
+
 // Records that the file open as `fd` is about to be written in place, from
 // its start, and the `size` bytes it held before. `readOnlyFd` is open on
 // the same file for reading only; the record owns it and the bytes (until
@@ -46,7 +51,8 @@ void ForgetPendingInPlace();
 // UndoPendingOutput can wait for the write to end.
 bool WriteInPlace(int fd, const char* bytes, std::size_t count);
 
-// Undoes what is pending: removes the temporaries, and writes the previous
+// Undoes what is pending: removes the temporaries and the backup's new
+// name, and writes the previous
 // bytes back over those of a file written in place that the new ones
 // overwrote, and gives it its previous length. Safe in a signal handler,
 // also while another thread is still writing the new bytes, whose write

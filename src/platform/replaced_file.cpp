@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,7 +68,32 @@ std::string ModeText(mode_t mode) {
   return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
+// The bytes a name in `directory` may have: 255 on most file systems, fewer
+// on some (an encrypted home directory takes 143).
+std::size_t NameLimitIn(const std::string& directory) {
+  long limit = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
 }  // namespace
+
+std::string TemporaryNameFor(const std::string& target) {
+  std::size_t slash = target.rfind('/');
+  std::string directory =
+      slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  std::string name =
+      slash == std::string::npos ? target : target.substr(slash + 1);
+  constexpr std::size_t kAdded = sizeof ".." - 1 + sizeof "XXXXXX" - 1;
+  const std::size_t limit = NameLimitIn(DirectoryOf(target));
+  if (limit > kAdded && name.size() > limit - kAdded) {
+    std::size_t cut = limit - kAdded;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+      --cut;
+    }
+    name.resize(cut);
+  }
+  return directory + "." + name + ".XXXXXX";
+}
 
 int FollowLinks(const std::string& path, std::string& target, int& descriptor) {
   target = path;

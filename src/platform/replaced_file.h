@@ -22,6 +22,11 @@ namespace tarvelo {
 // `descriptor` is -1. Returns 0, or the code of the failure.
 int FollowLinks(const std::string& path, std::string& target, int& descriptor);
 
+// A name beside `target` that no sysop's file has: ".<name>.XXXXXX", with
+// the name cut (at a character's start) where the whole would be longer
+// than the directory takes.
+std::string TemporaryNameFor(const std::string& target);
+
 // Gives the open new file `fd` the mode of `file`, and the owner and group
 // the old file had (`file.replacesFile`), as far as the system lets this
 // user: the owner needs root, the group membership of it.

@@ -100,6 +100,7 @@ tarvelo::ReplacedAreaTable ReadOldControlFile(std::string_view text) {
 // What the BBS relies on in a run that ended well.
 void CheckWritten(const tarvelo::InMemoryRunResult& result) {
   if (!result.decidedByLetter) std::abort();
+  if (!result.textsReadBack) std::abort();
   const std::string& out = result.controlFile;
   if (out.rfind("% This list was created by TARVELO ", 0) != 0) std::abort();
   if (Count(out, "\r\nMsgDivisionBegin ") !=

@@ -11,6 +11,7 @@ flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined
        -fno-sanitize-recover=all -I "$src/src" -I "$src/tests")
 sources=("$src"/src/model/*.cpp "$src"/src/readers/*.cpp
          "$src"/src/readers/*/*.cpp "$src"/src/output/*.cpp
+         "$src"/src/output/line_alignment/none.cpp
          "$src"/src/driver/skip_report.cpp "$src"/src/driver/count_warnings.cpp
          "$src"/src/platform/build_os2.cpp "$src"/src/platform/flat_build.cpp
          "$src"/src/platform/parallel.cpp "$src"/src/platform/interrupts.cpp

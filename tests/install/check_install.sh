@@ -64,7 +64,7 @@ line=${line//\/var\/max/$board}
 line=${line//tarvelo etc/$prefix\/bin\/tarvelo etc}
 said=$(sh -c "$line")
 [ -z "$said" ] || { echo "the crontab line says: $said"; exit 1; }
-grep -qx 'Written: 5 areas in 2 divisions, 0 skipped, 5 new, 0 gone' \
+grep -qx 'Written: 5 areas in 2 divisions, 0 skipped, 5 new, 0 gone, 0 changed' \
   "$board/log/tarvelo.log" ||
   { echo "the example's log:"; cat "$board/log/tarvelo.log"; exit 1; }
 [ "$(grep -c '^\[\[area\]\]$' "$board/config/areas/msg/areas.toml")" = 5 ] ||

@@ -39,16 +39,27 @@ Try 'tarvelo --help' for more information." ] ||
 
 copy "$work/plain"
 cd "$work/plain"
+# The diff library's headers are hidden too, as /usr/include holds them.
 said=$(cmake -B build -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
-       -DCMAKE_DISABLE_FIND_PACKAGE_tomlplusplus=ON 2>&1) ||
+       -DCMAKE_DISABLE_FIND_PACKAGE_tomlplusplus=ON \
+       -DCMAKE_IGNORE_PATH=/usr/include 2>&1) ||
   fail "cmake -B build fails: $said"
 why="-- The tests are not built: GoogleTest and toml++ not found"
 why+=" (cmake --workflow --preset test installs what they need and runs them)"
 grep -qxF -- "$why" <<<"$said" ||
   fail "cmake -B build does not say why the tests are not built: $said"
+grep -qxF -- "-- --diff is left out: the diff library's headers (dtl/dtl.hpp, Debian package libdtl-dev) were not found" <<<"$said" ||
+  fail "cmake -B build does not say that --diff is left out: $said"
 said=$(cmake --build build 2>&1) || fail "cmake --build build fails: $said"
 DESTDIR=$work/root cmake --install build >/dev/null
 check_installed "$work/root/usr/local"
+# Such a build says so when --diff is asked for, and writes nothing.
+set +e
+said=$("$work/root/usr/local/bin/tarvelo" --diff none.cfg 2>&1 </dev/null)
+code=$?
+set -e
+[ $code -eq 2 ] && [ "$said" = "tarvelo: --diff is left out of this build; build it with the diff library's headers installed (Debian: libdtl-dev)" ] ||
+  fail "--diff in a build without the diff library: exit $code, $said"
 
 copy "$work/readme"
 cd "$work/readme"
@@ -58,7 +69,7 @@ said=$(cmake --workflow --preset demo 2>&1) ||
 demo=$work/readme/build/demo
 grep -qx -- "--- $demo/tarvelo.log:" <<<"$said" ||
   fail "the demo shows no log: $said"
-grep -qx 'Written: 17 areas in 3 divisions, 3 skipped, 17 new, 0 gone' \
+grep -qx 'Written: 17 areas in 3 divisions, 3 skipped, 17 new, 0 gone, 0 changed' \
   "$demo/tarvelo.log" || fail "the demo's log: $(cat "$demo/tarvelo.log")"
 grep -qx 'GER.OLD Skipped ! (not in the tosser'"'"'s configuration)' \
   <<<"$said" || fail "the demo shows no skipped area's reason: $said"

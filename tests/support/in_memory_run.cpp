@@ -3,6 +3,7 @@
 #include "driver/count_warnings.h"
 #include "driver/skip_report.h"
 #include "model/run_state.h"
+#include "output/area_texts.h"
 #include "output/ordering.h"
 #include "output/written_check.h"
 #include "output/written_file.h"
@@ -11,6 +12,7 @@
 #include "readers/area_list/area_list.h"
 #include "readers/converter_config/converter_config.h"
 #include "readers/last_night/areas_toml.h"
+#include "readers/last_night/control_file_areas.h"
 #include "readers/tosser/squish_config.h"
 #include "support/fidoconfig_texts.h"
 #include "support/tosser_texts.h"
@@ -29,6 +31,37 @@ RunState RunReadingConfig(std::string_view config, InMemoryRunResult& result) {
   }
   SortGroups(run);
   return run;
+}
+
+// Whether `text`, written in `form`, read back as a replaced file gives each
+// area of `written` the hash of its texts. The areas are found by their
+// tags: an areas.toml also holds the sysop's kept areas.
+bool TextsReadBack(const WrittenFile& written, std::string_view text,
+                   WrittenForm form) {
+  ReplacedAreaTable table;
+  if (form == WrittenForm::kControlFile) {
+    table = ReadControlFileAreas(text, true);
+  } else {
+    table.listed = true;
+    ReadKeptAreasToml(text, {}, &table);
+  }
+  std::unordered_map<std::uint64_t, std::uint32_t> textsByTag;
+  for (const ReplacedAreaRecord& area : table.areas) {
+    textsByTag.emplace(area.tagHash, area.textsHash);
+  }
+  const AreaTextsReading reading = StartAreaTextsReading(written, form);
+  for (std::size_t d = 0; d < written.divisions.size(); ++d) {
+    for (std::size_t a = written.divisions[d].firstArea;
+         a < written.divisions[d].endArea; ++a) {
+      auto found = textsByTag.find(TagHash(written.areas[a]->tag));
+      if (found == textsByTag.end() ||
+          static_cast<std::uint32_t>(WrittenAreaTextsHash(reading, d, a)) !=
+              found->second) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 // Every phase after the readers.
@@ -81,6 +114,9 @@ void FinishRun(RunState& run, InMemoryRunResult& result, bool fromFidoConfig,
            written, WrittenForm::kAreasToml, kept, "areas.toml", sink)) {
     result.warnings += line + "\n";
   }
+  result.textsReadBack =
+      TextsReadBack(written, result.controlFile, WrittenForm::kControlFile) &&
+      TextsReadBack(written, result.areasToml, WrittenForm::kAreasToml);
 }
 
 }  // namespace

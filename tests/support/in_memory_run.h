@@ -16,6 +16,10 @@ struct InMemoryRunResult {
   std::string console;
   // What the check says of the control file, then of the areas.toml.
   std::string warnings;
+  // Whether each area's texts, as both forms are read back as the replaced
+  // file of a later night, give the hash the change report compares with
+  // the new file's.
+  bool textsReadBack = false;
   // Whether every area is written or skipped, once, and every written area
   // stands in the division of a group whose flag begins with its letter.
   bool decidedByLetter = false;

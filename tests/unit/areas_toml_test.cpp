@@ -206,6 +206,7 @@ TEST(AreasTomlTest, EveryExpectedCaseFileEndsWithItsControlFile) {
     toml.areas.erase(toml.areas.begin(),
                      toml.areas.end() - control.areas.size());
     ExpectSameForms(toml, control, entry.path().string());
+    EXPECT_TRUE(run.textsReadBack) << entry.path();
     ++checked;
   }
   EXPECT_GT(checked, 0);

@@ -36,6 +36,10 @@ TEST(ReadCommandLineTest, TakesForceAndQuietInFrontOfTheConfigurationFile) {
                                    : CommandLine::Action::kRun);
   const Words all{"-q", "--force", "--check", "a"};
   EXPECT_EQ(line.words, unixBuild ? Words{"a"} : all);
+  line = ReadCommandLine(Words{"--diff", "--backup", "a", "--diff"});
+  EXPECT_EQ(line.diff, unixBuild);
+  EXPECT_EQ(line.backup, unixBuild);
+  EXPECT_EQ(line.words.size(), unixBuild ? 2u : 4u);
   line = ReadCommandLine(Words{"--quiet", "a", "--force"});
   EXPECT_EQ(line.quiet, unixBuild);
   EXPECT_FALSE(line.force);  // behind the configuration file: passed over

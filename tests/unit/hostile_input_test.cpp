@@ -76,6 +76,8 @@ TEST(HostileInputTest, EveryReaderTakesArbitraryBytes) {
       EXPECT_NE(result.controlFile.find(line), std::string::npos)
           << "round " << round << ": " << line;
     }
+    // The next night reads back what this one compares.
+    EXPECT_TRUE(result.textsReadBack) << "round " << round;
   }
 }
 

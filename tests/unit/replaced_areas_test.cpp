@@ -106,14 +106,18 @@ TEST(ReadControlFileAreasTest, PiecesOnThreadsGiveWhatOneThreadGives) {
   EXPECT_EQ(ControlFileAreaTexts(text, one.areas.back().at).tag, "LAST");
 }
 
-// A written file of areas with the tags `tags`, named N1, N2, ...; the
-// records live in `records`.
+// The one division of WrittenWith's files.
+const GroupRecord kGroup{"N", "Normal", "Normal", "Net", "Box", ""};
+
+// A written file of areas with the tags `tags`, named N1, N2, ..., in one
+// division; the records live in `records`.
 WrittenFile WrittenWith(const std::vector<std::string>& tags,
                         std::vector<AreaRecord>& records,
                         std::vector<std::string>& names) {
   records.resize(tags.size());
   names.resize(tags.size());
   WrittenFile file;
+  file.divisions.push_back({&kGroup, 0, tags.size()});
   for (std::size_t i = 0; i < tags.size(); ++i) {
     names[i] = "N" + std::to_string(i + 1);
     records[i].tag = tags[i];
@@ -123,14 +127,16 @@ WrittenFile WrittenWith(const std::vector<std::string>& tags,
   return file;
 }
 
-// The control file that lists `tags`, named O1, O2, ...
+// The control file that lists `tags`, named N1, N2, ..., in the division of
+// WrittenWith's files.
 std::string ControlFileWith(const std::vector<std::string>& tags) {
-  std::string text;
+  std::string text = "MsgDivisionBegin Net Normal . Net\r\n";
   for (std::size_t i = 0; i < tags.size(); ++i) {
-    text += "Msgarea O" + std::to_string(i + 1) + "\r\n        Tag       " +
-            tags[i] + "\r\nEnd Msgarea\r\n";
+    text += "Msgarea N" + std::to_string(i + 1) +
+            "\r\n        ACS       Normal\r\n        Tag       " + tags[i] +
+            "\r\nEnd Msgarea\r\n";
   }
-  return text;
+  return text + "MsgDivisionEnd\r\n";
 }
 
 std::vector<std::string> ChangeLines(const FileChange& change) {
@@ -141,6 +147,11 @@ std::vector<std::string> ChangeLines(const FileChange& change) {
   }
   for (const ReplacedAreaTexts& area : change.goneAreas) {
     lines.push_back("gone " + area.tag + " " + area.name);
+  }
+  for (const ChangedTextRecord& text : change.changedTexts) {
+    lines.push_back("changed " + std::string(text.tag) + " " +
+                    std::string(ChangedTextWord(text.field)) + " " +
+                    text.before + " " + text.after);
   }
   return lines;
 }
@@ -153,19 +164,32 @@ TEST(CompareWithReplacedTest, ListsTheAreasWhoseTagsComeAndGo) {
     std::vector<std::string> lines;
   } cases[] = {
       {"the same night", {"A", "B", "C"}, {"A", "B", "C"}, {}},
-      {"renumbered, in another case", {"A", "B"}, {"b", "a"}, {}},
-      {"one new in the middle", {"A", "C"}, {"A", "B", "C"}, {"new B N2"}},
+      {"renumbered, in another case",
+       {"A", "B"},
+       {"b", "a"},
+       {"changed b name N2 N1", "changed a name N1 N2"}},
+      {"one new in the middle",
+       {"A", "C"},
+       {"A", "B", "C"},
+       {"new B N2", "changed C name N2 N3"}},
       {"one gone, one new",
        {"A", "B", "C"},
        {"A", "X", "C"},
-       {"new X N2", "gone B O2"}},
+       {"new X N2", "gone B N2"}},
       {"the first night", {}, {"A", "B"}, {"new A N1", "new B N2"}},
-      {"all gone", {"A", "B"}, {}, {"gone A O1", "gone B O2"}},
-      {"a tag twice in the old file", {"A", "B", "A"}, {"B", "A"}, {}},
+      {"all gone", {"A", "B"}, {}, {"gone A N1", "gone B N2"}},
+      {"a tag twice in the old file",
+       {"A", "B", "A"},
+       {"B", "A"},
+       {"changed B name N2 N1", "changed A name N3 N2"}},
       {"a tag twice in the new one",
        {"B"},
        {"A", "B", "A"},
-       {"new A N1", "new A N3"}},
+       {"new A N1", "new A N3", "changed B name N1 N2"}},
+      {"areas that swap places, with one gone between them",
+       {"A", "B", "C", "D", "E"},
+       {"A", "D", "C", "B", "E"},
+       {"changed D name N4 N2", "changed B name N2 N4"}},
   };
   for (const Case& c : cases) {
     std::vector<AreaRecord> records;
@@ -174,15 +198,19 @@ TEST(CompareWithReplacedTest, ListsTheAreasWhoseTagsComeAndGo) {
     const std::string old = ControlFileWith(c.old);
     const ReplacedAreaTable replaced = ReadControlFileAreas(old, true);
     const FileChange change = CompareWithReplaced(
-        file, {}, replaced,
-        [&](std::size_t at) { return ControlFileAreaTexts(old, at); });
+        file, WrittenForm::kControlFile, {}, replaced, [&](std::size_t at) {
+          ReplacedAreaTexts texts = ControlFileAreaTexts(old, at);
+          texts.division = ControlFileDivisionAt(replaced, at);
+          return texts;
+        });
     EXPECT_EQ(change.areaCount, c.fresh.size()) << c.label;
     EXPECT_EQ(change.replacedAreaCount, c.old.size()) << c.label;
     EXPECT_EQ(ChangeLines(change), c.lines) << c.label;
 
     // The DOS and OS/2 builds only count.
     const ReplacedAreaTable counted = ReadControlFileAreas(old, false);
-    const FileChange counts = CompareWithReplaced(file, {}, counted, {});
+    const FileChange counts =
+        CompareWithReplaced(file, WrittenForm::kControlFile, {}, counted, {});
     EXPECT_EQ(counts.replacedAreaCount, c.old.size()) << c.label;
     EXPECT_TRUE(counts.newAreas.empty() && counts.goneAreas.empty());
   }
@@ -208,11 +236,11 @@ TEST(CompareWithReplacedTest, FindsTheFirstDifferenceOnThreads) {
     std::vector<std::string> lines;
   } cases[] = {
       {"the same night", old, {}},
-      {"the first area gone", without(0), {"gone T0 O1"}},
-      {"one gone in the middle", without(1500), {"gone T1500 O1501"}},
+      {"the first area gone", without(0), {"gone T0 N1"}},
+      {"one gone in the middle", without(1500), {"gone T1500 N1501"}},
       {"one gone early, one new late",
        goneEarlyNewLate,
-       {"new X N1899", "gone T300 O301"}},
+       {"new X N1899", "gone T300 N301"}},
   };
   const std::string text = ControlFileWith(old);
   const ReplacedAreaTable replaced = ReadControlFileAreas(text, true);
@@ -222,15 +250,24 @@ TEST(CompareWithReplacedTest, FindsTheFirstDifferenceOnThreads) {
     const WrittenFile file = WrittenWith(c.fresh, records, names);
     SetPhaseThreadsForTesting(1, 4);
     const FileChange change = CompareWithReplaced(
-        file, {}, replaced,
-        [&](std::size_t at) { return ControlFileAreaTexts(text, at); });
+        file, WrittenForm::kControlFile, {}, replaced, [&](std::size_t at) {
+          ReplacedAreaTexts texts = ControlFileAreaTexts(text, at);
+          texts.division = ControlFileDivisionAt(replaced, at);
+          return texts;
+        });
     SetPhaseThreadsForTesting(0, 0);
-    EXPECT_EQ(ChangeLines(change), c.lines) << c.label;
+    // The areas behind a gone one are renumbered; the tags that come and go
+    // are what the search must find.
+    std::vector<std::string> lines = ChangeLines(change);
+    std::erase_if(lines, [](const std::string& line) {
+      return line.starts_with("changed ");
+    });
+    EXPECT_EQ(lines, c.lines) << c.label;
   }
 }
 
 // The sysop's kept areas of an areas.toml stand in both files: they count
-// in the new one, and are never new.
+// in the new one, and are never new nor changed.
 TEST(CompareWithReplacedTest, CountsTheKeptAreasOfAnAreasToml) {
   std::vector<AreaRecord> records;
   std::vector<std::string> names;
@@ -241,15 +278,22 @@ TEST(CompareWithReplacedTest, CountsTheKeptAreasOfAnAreasToml) {
   ReplacedAreaTable replaced;
   replaced.listed = true;
   for (const char* tag : {"HAUS.CHAT", "fido.ger", "OLD"}) {
-    replaced.areas.push_back({TagHash(tag), replaced.areaCount++});
+    replaced.areas.push_back(
+        {TagHash(tag), 0, static_cast<std::uint32_t>(replaced.areaCount++)});
   }
-  const FileChange change =
-      CompareWithReplaced(file, kept, replaced, [](std::size_t at) {
-        return ReplacedAreaTexts{"T" + std::to_string(at), "?"};
+  const FileChange change = CompareWithReplaced(
+      file, WrittenForm::kAreasToml, kept, replaced, [](std::size_t at) {
+        ReplacedAreaTexts texts;
+        texts.tag = "T" + std::to_string(at);
+        texts.name = "?";
+        return texts;
       });
   EXPECT_EQ(change.areaCount, 3u);
-  EXPECT_EQ(ChangeLines(change),
-            (std::vector<std::string>{"new NEW N2", "gone T2 ?"}));
+  EXPECT_EQ(
+      ChangeLines(change),
+      (std::vector<std::string>{
+          "new NEW N2", "gone T2 ?", "changed FIDO.GER division  Net",
+          "changed FIDO.GER name ? N1", "changed FIDO.GER access  Normal"}));
 }
 
 TEST(EmptiesReplacedFileTest, RefusesFewerThanHalfOfTheOldAreas) {

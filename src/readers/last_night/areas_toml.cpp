@@ -57,6 +57,36 @@ constexpr std::array<std::string_view, 4> kAreaStringKeys = {"tag", "division",
                                                              "path", "name"};
 constexpr std::array<std::string_view, 1> kDivisionStringKeys = {"key"};
 
+// A value the merge does not read, as the fork reads a string; a value of
+// another kind as it stands.
+std::string TableText(const TomlTable& table, std::string_view key) {
+  const TomlLine* line = FindTomlKey(table, key);
+  if (!line) return {};
+  return IsTomlStringValue(line->value) ? TomlValueText(line->value)
+                                        : std::string(line->value);
+}
+
+// The area's texts that the change report compares.
+ReplacedAreaTexts AreaTexts(const TableStrings<4>& values,
+                            const TomlTable& table) {
+  ReplacedAreaTexts texts;
+  texts.tag = values.values[0];
+  texts.division = values.values[1];
+  texts.path = values.values[2];
+  texts.name = values.values[3];
+  texts.access = TableText(table, "acs");
+  texts.description = TableText(table, "description");
+  return texts;
+}
+
+std::uint64_t TextsHash(const ReplacedAreaTexts& texts) {
+  return AreaTextPart(kNameText, texts.name) +
+         AreaTextPart(kDivisionText, texts.division) +
+         AreaTextPart(kAccessText, texts.access) +
+         AreaTextPart(kDescriptionText, texts.description) +
+         AreaTextPart(kPathText, texts.path);
+}
+
 // Whether a division key is one of the configuration's groups'.
 struct OwnedKeys {
   const std::vector<std::string_view>& keys;
@@ -193,7 +223,13 @@ KeptTables ReadKeptAreasToml(std::string_view previous,
       if (replaced) {
         ++replaced->areaCount;
         if (replaced->listed) {
-          replaced->areas.push_back({TagHash(tag), table.headerAt});
+          const std::size_t at = table.headerAt;
+          const bool wide = previous.size() > kNarrowPlaces;
+          replaced->areas.push_back(
+              {TagHash(tag),
+               static_cast<std::uint32_t>(TextsHash(AreaTexts(values, table))),
+               static_cast<std::uint32_t>(wide ? 0 : at)});
+          if (wide) replaced->widePlaces.push_back(at);
         }
       }
       const bool inOwned = !division.empty() && owned.Contains(division);
@@ -336,8 +372,7 @@ ReplacedAreaTexts AreasTomlAreaTexts(std::string_view previous,
     if (pos != at) table.lines.push_back(line);
     pos = end;
   }
-  TableStrings<2> values(table, {"tag", "name"});
-  return {std::string(values.values[0]), std::string(values.values[1])};
+  return AreaTexts(TableStrings<4>(table, kAreaStringKeys), table);
 }
 
 }  // namespace tarvelo

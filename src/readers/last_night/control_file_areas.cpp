@@ -1,7 +1,6 @@
 #include "readers/last_night/control_file_areas.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -9,188 +8,12 @@
 #include <vector>
 
 #include "model/ascii_case.h"
-#include "model/byte_scan.h"
 #include "platform/parallel.h"
+#include "readers/last_night/control_file_piece.h"
+#include "readers/last_night/control_file_words.h"
 
 namespace tarvelo {
 namespace {
-
-// Blanks and tabs separate words; a CR is no part of a line's text.
-bool IsWordBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-bool EndsWord(char c) { return IsWordBlank(c) || c == '\n' || c == '\x1a'; }
-
-// What a byte is to the words of a line: 1 a blank between words, 2 the end
-// of the line (or of the text), 0 a part of a word.
-constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
-  std::array<std::uint8_t, 256> kinds{};
-  kinds[' '] = kinds['\t'] = kinds['\r'] = 1;
-  kinds['\n'] = kinds['\x1a'] = 2;
-  return kinds;
-}();
-
-std::uint8_t KindOf(char c) {
-  return kByteKinds[static_cast<unsigned char>(c)];
-}
-
-// The word of [at, end) that starts at or after `at`.
-std::string_view NextWord(const char* at, const char* end) {
-  while (at < end && KindOf(*at) == 1) ++at;
-  const char* start = at;
-  while (at < end && KindOf(*at) == 0) ++at;
-  return {start, static_cast<std::size_t>(at - start)};
-}
-
-// What one piece of the file finds; the pieces are put together in order.
-struct ControlFilePiece {
-  std::size_t areaCount = 0;
-  std::vector<ReplacedAreaRecord> areas;
-  // The hash of the last Tag line before the piece's first Msgarea line:
-  // it belongs to the last area of an earlier piece.
-  std::optional<std::uint64_t> leadingTag;
-  bool endsText = false;  // it holds the Ctrl-Z that ends the text
-};
-
-// A control file is read this much at a time: a buffer small enough to stay
-// in the cache, which the allocator hands each piece again without asking
-// the system.
-constexpr std::size_t kStretch = std::size_t{1} << 16;
-// How far from its Msgarea line an area's Tag line is looked for again.
-constexpr std::size_t kAreaWindow = std::size_t{1} << 16;
-
-// Takes the line [line, lineEnd) of `text` (which holds `size` bytes, from
-// the file's byte `base` on) when its first word is "Msgarea", or with
-// `listAreas` "Tag": most lines of a control file begin otherwise, and are
-// passed over at their first letter.
-void ReadLine(const char* text, std::size_t size, std::size_t base,
-              const char* line, const char* lineEnd, bool listAreas,
-              ControlFilePiece& piece) {
-  // Our own area lines stand behind eight blanks.
-  if (lineEnd - line >= 8 && std::memcmp(line, "        ", 8) == 0) line += 8;
-  while (line < lineEnd && IsWordBlank(*line)) ++line;
-  if (line == lineEnd) return;
-  const char first = static_cast<char>(*line | 32);
-  const bool msgarea = first == 'm';
-  if (!msgarea && !(listAreas && first == 't')) return;
-  const std::size_t length = msgarea ? 7 : 3;
-  const char* end = line + length;
-  if (end > lineEnd || (end < lineEnd && !EndsWord(*end)) ||
-      !EqualIgnoringCase(std::string_view(line, length),
-                         msgarea ? "MSGAREA" : "TAG")) {
-    return;
-  }
-  if (msgarea) {
-    ++piece.areaCount;
-    if (listAreas) {
-      piece.areas.push_back(
-          {TagHash({}), base + static_cast<std::size_t>(line - text)});
-    }
-    return;
-  }
-  std::uint64_t tag = TagHash(NextWord(end, text + size));
-  if (piece.areas.empty()) {
-    piece.leadingTag = tag;
-  } else {
-    piece.areas.back().tagHash = tag;
-  }
-}
-
-// Whether a line whose first byte is `c` (or, behind our own eight blanks,
-// its ninth) may be one that ReadLine takes.
-bool MayBeKeywordLine(char c, bool listAreas) {
-  if (IsWordBlank(c)) return true;
-  c = static_cast<char>(c | 32);
-  return c == 'm' || (listAreas && c == 't');
-}
-
-// Reads each line of [0, limit) of `bytes`, the file's bytes from `base`.
-// Most lines begin with another letter than the two keywords' and are passed
-// over at their first byte, or at the ninth behind our own eight blanks.
-void ReadLines(const char* bytes, std::size_t limit, std::size_t base,
-               bool listAreas, ControlFilePiece& piece) {
-  static constexpr char kEightBlanks[] = "        ";
-  std::size_t line = 0;
-  auto take = [&](std::size_t lineEnd) {
-    if (line < lineEnd) {
-      const char* first = bytes + line;
-      char c = *first;
-      if (lineEnd - line > 8 && std::memcmp(first, kEightBlanks, 8) == 0) {
-        c = first[8];
-      }
-      if (MayBeKeywordLine(c, listAreas)) {
-        ReadLine(bytes, limit, base, first, bytes + lineEnd, listAreas, piece);
-      }
-    }
-  };
-  ForEachByte(bytes, limit, '\n', [&](std::size_t lf) {
-    take(lf);
-    line = lf + 1;
-  });
-  take(limit);
-}
-
-// The start of the first line that begins after `at` (behind the first LF
-// at or after it), or `size`.
-std::size_t LineStartAfter(const ReadTextAt& readAt, std::size_t size,
-                           std::size_t at, char* buffer) {
-  while (at < size) {
-    std::size_t got = readAt(at, buffer, std::min(kStretch, size - at));
-    if (got == 0) break;
-    if (const void* lf = std::memchr(buffer, '\n', got)) {
-      return at +
-             static_cast<std::size_t>(static_cast<const char*>(lf) - buffer) +
-             1;
-    }
-    at += got;
-  }
-  return size;
-}
-
-// Reads the lines that begin in [from, to) of the file, a stretch at a
-// time; the last of them may end beyond `to`.
-void ReadPiece(const ReadTextAt& readAt, std::size_t size, std::size_t from,
-               std::size_t to, bool listAreas, ControlFilePiece& piece) {
-  // Our own control file takes about 290 bytes an area.
-  if (listAreas) piece.areas.reserve((to - from) / 256 + 1);
-  auto buffer = std::make_unique_for_overwrite<char[]>(kStretch);
-  char* bytes = buffer.get();
-  std::size_t pos =
-      from == 0 ? 0 : LineStartAfter(readAt, size, from - 1, bytes);
-  while (pos < to) {
-    std::size_t got = readAt(pos, bytes, std::min(kStretch, size - pos));
-    if (got == 0) return;
-    std::size_t limit = got;
-    bool last = false;
-    if (pos + got > to) {
-      // The lines that begin at `to` or later are the next piece's.
-      std::size_t at = to - 1 - pos;
-      if (const void* lf = std::memchr(bytes + at, '\n', got - at)) {
-        limit =
-            static_cast<std::size_t>(static_cast<const char*>(lf) - bytes) + 1;
-        last = true;
-      }
-    }
-    if (const void* ctrlZ = std::memchr(bytes, '\x1a', limit)) {
-      limit = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes);
-      piece.endsText = true;
-      last = true;
-    }
-    // A stretch ends with a whole line, unless one line is longer than it.
-    bool longLine = false;
-    if (!last && pos + got < size) {
-      std::size_t end = limit;
-      while (end > 0 && bytes[end - 1] != '\n') --end;
-      if (end > 0) {
-        limit = end;
-      } else {
-        longLine = true;
-      }
-    }
-    ReadLines(bytes, limit, pos, listAreas, piece);
-    if (last) return;
-    pos = longLine ? LineStartAfter(readAt, size, pos + limit - 1, bytes)
-                   : pos + limit;
-  }
-}
 
 ReadTextAt TextReader(std::string_view text) {
   return [text](std::size_t offset, char* into, std::size_t room) {
@@ -201,6 +24,109 @@ ReadTextAt TextReader(std::string_view text) {
   };
 }
 
+// How many of the table's division marks stand before `at`.
+std::size_t DivisionMarksBefore(const ReplacedAreaTable& table,
+                                std::size_t at) {
+  return static_cast<std::size_t>(
+      std::lower_bound(table.divisions.begin(), table.divisions.end(), at,
+                       [](const ReplacedDivisionMark& mark, std::size_t place) {
+                         return mark.at < place;
+                       }) -
+      table.divisions.begin());
+}
+
+// Gives each piece's last area what the leading lines of the pieces after
+// it give, up to the next piece that begins an area; the last line counts.
+// Piece p's areas are table.areas[firstArea[p], firstArea[p + 1]).
+void CloseOpenAreas(const std::vector<ControlFilePiece>& pieces,
+                    const std::vector<std::size_t>& firstArea,
+                    ReplacedAreaTable& table) {
+  const std::size_t total = table.areas.size();
+  std::optional<std::size_t> last;  // the open area, by its place in table
+  OpenArea open;
+  auto close = [&] {
+    if (!last) return;
+    table.areas[*last].tagHash = open.tag;
+    table.areas[*last].textsHash =
+        static_cast<std::uint32_t>(PartsSum(open.parts));
+  };
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    const ControlFilePiece& piece = pieces[p];
+    if (last) {
+      if (piece.leading.tag) open.tag = *piece.leading.tag;
+      for (int field = 0; field < kAreaTextFields; ++field) {
+        if (piece.leading.parts[field]) {
+          open.parts[field] = *piece.leading.parts[field];
+        }
+      }
+    }
+    if (firstArea[p + 1] > firstArea[p] && firstArea[p] < total) {
+      close();
+      last = std::min(total, firstArea[p + 1]) - 1;
+      open = piece.open;
+    }
+    if (piece.endsText) break;
+  }
+  close();
+}
+
+// Lists the divisions as the BBS's compiler nests them (an end with no
+// begin is passed over) and adds each area's division to its hash.
+void AddDivisions(const std::vector<ControlFilePiece>& pieces,
+                  const std::vector<std::size_t>& firstArea,
+                  ReplacedAreaTable& table) {
+  std::vector<std::string_view> open;
+  std::string name;
+  for (const ControlFilePiece& piece : pieces) {
+    for (const DivisionLine& line : piece.divisionLines) {
+      if (line.begins) {
+        open.push_back(line.name);
+      } else if (!open.empty()) {
+        open.pop_back();
+      }
+      name.clear();
+      for (std::string_view division : open) {
+        if (!name.empty()) name += '.';
+        name += division;
+      }
+      table.divisions.push_back({line.at, name});
+    }
+    if (piece.endsText) break;
+  }
+  if (table.divisions.empty()) {
+    const std::uint64_t none = AreaTextPart(kDivisionText, {});
+    for (ReplacedAreaRecord& area : table.areas) {
+      area.textsHash += static_cast<std::uint32_t>(none);
+    }
+    return;
+  }
+  std::vector<std::uint64_t> parts;
+  parts.reserve(table.divisions.size() + 1);
+  parts.push_back(AreaTextPart(kDivisionText, {}));
+  for (const ReplacedDivisionMark& mark : table.divisions) {
+    parts.push_back(AreaTextPart(kDivisionText, mark.name));
+  }
+  const std::size_t total = table.areas.size();
+  ForEachPiece(pieces.size(), PhaseThreads(total * sizeof(ReplacedAreaRecord)),
+               [&](std::size_t p) {
+                 const std::size_t end = std::min(total, firstArea[p + 1]);
+                 if (firstArea[p] >= end) return;
+                 // The marks before the piece's first area, then those
+                 // among its areas.
+                 std::size_t mark =
+                     DivisionMarksBefore(table, PlaceOf(table, firstArea[p]));
+                 for (std::size_t i = firstArea[p]; i < end; ++i) {
+                   const std::size_t at = PlaceOf(table, i);
+                   while (mark < table.divisions.size() &&
+                          table.divisions[mark].at < at) {
+                     ++mark;
+                   }
+                   table.areas[i].textsHash +=
+                       static_cast<std::uint32_t>(parts[mark]);
+                 }
+               });
+}
+
 }  // namespace
 
 ReplacedAreaTable ReadControlFileAreas(std::size_t size,
@@ -209,6 +135,7 @@ ReplacedAreaTable ReadControlFileAreas(std::size_t size,
   const std::size_t threads = PhaseThreads(size);
   const std::size_t step = size / (threads * 4) + 1;
   std::vector<ControlFilePiece> pieces((size + step - 1) / step);
+  for (ControlFilePiece& piece : pieces) piece.wide = size > kNarrowPlaces;
   ForEachPiece(pieces.size(), threads, [&](std::size_t p) {
     ReadPiece(readAt, size, p * step, std::min(size, (p + 1) * step), listAreas,
               pieces[p]);
@@ -223,13 +150,15 @@ ReplacedAreaTable ReadControlFileAreas(std::size_t size,
   }
   table.areaCount = total;
   if (!listAreas) return table;
-  // Each piece's areas go to their place on the threads; then the few tags
+  // Each piece's areas go to their place on the threads; then the few texts
   // that stand in a later piece than their area's Msgarea line.
   std::vector<std::size_t> firstArea(pieces.size() + 1, 0);
   for (std::size_t p = 0; p < pieces.size(); ++p) {
     firstArea[p + 1] = firstArea[p] + pieces[p].areas.size();
   }
   table.areas.resize(total);
+  // Each piece lets its areas go once they are copied: the table and all
+  // pieces are not held at once.
   ForEachPiece(pieces.size(), PhaseThreads(total * sizeof(ReplacedAreaRecord)),
                [&](std::size_t p) {
                  if (firstArea[p] < total) {
@@ -238,13 +167,17 @@ ReplacedAreaTable ReadControlFileAreas(std::size_t size,
                        std::min(pieces[p].areas.size(), total - firstArea[p]),
                        table.areas.begin() + firstArea[p]);
                  }
+                 std::vector<ReplacedAreaRecord>().swap(pieces[p].areas);
                });
-  for (std::size_t p = 0; p < pieces.size(); ++p) {
-    if (firstArea[p] > 0 && firstArea[p] <= total && pieces[p].leadingTag) {
-      table.areas[firstArea[p] - 1].tagHash = *pieces[p].leadingTag;
+  if (size > kNarrowPlaces) {
+    for (const ControlFilePiece& piece : pieces) {
+      table.widePlaces.insert(table.widePlaces.end(), piece.widePlaces.begin(),
+                              piece.widePlaces.end());
     }
-    if (pieces[p].endsText) break;
+    table.widePlaces.resize(total);
   }
+  CloseOpenAreas(pieces, firstArea, table);
+  AddDivisions(pieces, firstArea, table);
   return table;
 }
 
@@ -252,37 +185,71 @@ ReplacedAreaTable ReadControlFileAreas(std::string_view text, bool listAreas) {
   return ReadControlFileAreas(text.size(), TextReader(text), listAreas);
 }
 
-ReplacedAreaTexts ControlFileAreaTexts(std::string_view text, std::size_t at) {
-  text = text.substr(0, text.find('\x1a'));
-  ReplacedAreaTexts texts;
+// Reads the texts of the area whose Msgarea line begins `text`, up to the
+// next Msgarea line; returns false when `text` ends first.
+bool ReadAreaTexts(std::string_view text, ReplacedAreaTexts& texts) {
   const char* end = text.data() + text.size();
-  const char* line = text.data() + std::min(at, text.size());
+  const char* line = text.data();
   bool first = true;
   while (line < end) {
     const char* lineEnd = static_cast<const char*>(
         std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+    const bool whole = lineEnd != nullptr;
     if (!lineEnd) lineEnd = end;
     const char* word = line;
     while (word < lineEnd && IsWordBlank(*word)) ++word;
     std::string_view keyword = NextWord(word, lineEnd);
-    std::string_view value = NextWord(keyword.data() + keyword.size(), lineEnd);
+    const char* rest = keyword.data() + keyword.size();
     if (EqualIgnoringCase(keyword, "Msgarea")) {
-      if (!first) break;
-      texts.name = value;
+      if (!first) return true;
+      texts.name = NextWord(rest, lineEnd);
     } else if (EqualIgnoringCase(keyword, "Tag")) {
-      texts.tag = value;
+      texts.tag = NextWord(rest, lineEnd);
+    } else if (EqualIgnoringCase(keyword, "ACS")) {
+      texts.access = LineValue(rest, lineEnd);
+    } else if (EqualIgnoringCase(keyword, "Desc") ||
+               EqualIgnoringCase(keyword, "Description")) {
+      texts.description = LineValue(rest, lineEnd);
+    } else if (EqualIgnoringCase(keyword, "Path")) {
+      texts.path = LineValue(rest, lineEnd);
     }
+    if (!whole) return false;
     first = false;
-    line = lineEnd == end ? end : lineEnd + 1;
+    line = lineEnd + 1;
   }
+  return false;
+}
+
+ReplacedAreaTexts ControlFileAreaTexts(std::string_view text, std::size_t at) {
+  text = text.substr(0, text.find('\x1a'));
+  ReplacedAreaTexts texts;
+  ReadAreaTexts(text.substr(std::min(at, text.size())), texts);
   return texts;
 }
 
 ReplacedAreaTexts ControlFileAreaTexts(const ReadTextAt& readAt,
                                        std::size_t at) {
-  auto window = std::make_unique_for_overwrite<char[]>(kAreaWindow);
-  std::size_t got = readAt(at, window.get(), kAreaWindow);
-  return ControlFileAreaTexts(std::string_view(window.get(), got), 0);
+  // Our own area takes some three hundred bytes; a longer one is read again
+  // in a larger window.
+  for (std::size_t window = 1024;; window *= 2) {
+    auto bytes = std::make_unique_for_overwrite<char[]>(window);
+    std::size_t got = readAt(at, bytes.get(), window);
+    std::string_view text(bytes.get(), got);
+    const std::size_t ctrlZ = text.find('\x1a');
+    text = text.substr(0, ctrlZ);
+    ReplacedAreaTexts texts;
+    if (ReadAreaTexts(text, texts) || got < window || ctrlZ != text.npos ||
+        window >= kAreaWindow) {
+      // A last line that the window cut is read as far as it goes.
+      return texts;
+    }
+  }
+}
+
+std::string ControlFileDivisionAt(const ReplacedAreaTable& table,
+                                  std::size_t at) {
+  std::size_t before = DivisionMarksBefore(table, at);
+  return before == 0 ? std::string() : table.divisions[before - 1].name;
 }
 
 }  // namespace tarvelo

@@ -1,0 +1,140 @@
+#include "output/area_texts.h"
+
+#include <algorithm>
+
+namespace tarvelo {
+namespace {
+
+inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The first word of `text` as the control file's reader finds it behind a
+// keyword: blanks, tabs and CRs separate words.
+std::string_view FirstWord(std::string_view text) {
+  // Names hold no blank: most are the word as they stand.
+  if (std::none_of(text.begin(), text.end(), IsBlank)) return text;
+  std::size_t at = 0;
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  std::size_t end = at;
+  while (end < text.size() && !IsBlank(text[end])) ++end;
+  return text.substr(at, end - at);
+}
+
+// A value of the control file as its reader takes it behind the keyword.
+std::string_view LineValue(std::string_view text) {
+  if (text.empty() || (!IsBlank(text.front()) && text.back() != '\r')) {
+    return text;
+  }
+  std::size_t at = 0;
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  std::size_t end = text.size();
+  while (end > at && text[end - 1] == '\r') --end;
+  return text.substr(at, end - at);
+}
+
+// A text as the fork reads back the string the renderer writes of it: the
+// control bytes that it writes as blanks are blanks. Most texts hold none,
+// and are viewed.
+std::string_view TomlReadBack(std::string_view text, std::string& copy) {
+  auto written = [](char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return (byte >= 32 && byte != 127) || c == '\t' || c == '\r' || c == '\n';
+  };
+  if (std::all_of(text.begin(), text.end(), written)) return text;
+  copy.assign(text);
+  for (char& c : copy) {
+    if (!written(c)) c = ' ';
+  }
+  return copy;
+}
+
+// The texts of an area, viewed where they can be; `copies` holds the rest.
+struct AreaTextViews {
+  std::string_view texts[kAreaTextFields];
+  std::string copies[kAreaTextFields];
+  std::string joined;
+};
+
+void ViewAreaTexts(const AreaTextsReading& reading, std::size_t division,
+                   std::size_t area, AreaTextViews& views) {
+  const AreaRecord& record = *reading.file.areas[area];
+  const GroupRecord& group = *reading.file.divisions[division].group;
+  std::string_view raw[kAreaTextFields];
+  raw[kNameText] = WrittenAreaName(record, reading.file.groupLetterMode);
+  raw[kAccessText] = AreaAccessText(record, group, views.joined);
+  raw[kDescriptionText] = record.description;
+  raw[kPathText] = record.path;
+  views.texts[kDivisionText] = reading.divisionTexts[division];
+  for (int field = kNameText; field < kAreaTextFields; ++field) {
+    if (reading.form == WrittenForm::kAreasToml) {
+      views.texts[field] = TomlReadBack(raw[field], views.copies[field]);
+    } else if (field == kNameText) {
+      views.texts[field] = FirstWord(raw[field]);
+    } else {
+      views.texts[field] = LineValue(raw[field]);
+    }
+  }
+}
+
+}  // namespace
+
+AreaTextsReading StartAreaTextsReading(const WrittenFile& file,
+                                       WrittenForm form) {
+  AreaTextsReading reading{file, form, {}, {}};
+  for (const WrittenDivision& division : file.divisions) {
+    const GroupRecord& group = *division.group;
+    std::string copy;
+    if (form == WrittenForm::kAreasToml) {
+      reading.divisionTexts.emplace_back(TomlReadBack(group.description, copy));
+    } else {
+      // The compiler names the division by the word behind its keyword on
+      // the line as the renderer writes it.
+      const std::string line =
+          group.description + " " + group.divisionAccess + " . ";
+      reading.divisionTexts.emplace_back(FirstWord(line));
+    }
+    reading.divisionParts.push_back(
+        AreaTextPart(kDivisionText, reading.divisionTexts.back()));
+  }
+  return reading;
+}
+
+ReplacedAreaTexts WrittenAreaTexts(const AreaTextsReading& reading,
+                                   std::size_t division, std::size_t area) {
+  AreaTextViews views;
+  ViewAreaTexts(reading, division, area, views);
+  ReplacedAreaTexts texts;
+  texts.tag = reading.file.areas[area]->tag;
+  texts.division = views.texts[kDivisionText];
+  texts.name = views.texts[kNameText];
+  texts.access = views.texts[kAccessText];
+  texts.description = views.texts[kDescriptionText];
+  texts.path = views.texts[kPathText];
+  return texts;
+}
+
+std::uint64_t WrittenAreaTextsHash(const AreaTextsReading& reading,
+                                   std::size_t division, std::size_t area) {
+  if (reading.form == WrittenForm::kControlFile) {
+    // Most areas, viewed as they stand.
+    const AreaRecord& record = *reading.file.areas[area];
+    std::string joined;
+    return reading.divisionParts[division] +
+           AreaTextPart(kNameText, FirstWord(WrittenAreaName(
+                                       record, reading.file.groupLetterMode))) +
+           AreaTextPart(
+               kAccessText,
+               LineValue(AreaAccessText(
+                   record, *reading.file.divisions[division].group, joined))) +
+           AreaTextPart(kDescriptionText, LineValue(record.description)) +
+           AreaTextPart(kPathText, LineValue(record.path));
+  }
+  AreaTextViews views;
+  ViewAreaTexts(reading, division, area, views);
+  std::uint64_t sum = reading.divisionParts[division];
+  for (int field = kNameText; field < kAreaTextFields; ++field) {
+    sum += AreaTextPart(static_cast<AreaTextField>(field), views.texts[field]);
+  }
+  return sum;
+}
+
+}  // namespace tarvelo
