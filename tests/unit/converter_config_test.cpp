@@ -95,6 +95,26 @@ TEST(ConverterConfigTest, FidoConfigIsTakenWhereNoKeywordStandsBeforeIt) {
   EXPECT_EQ(run.settings.fidoConfigPath, "/etc/fido/config");
 }
 
+// The keywords newer than every file's lines own the lines they lead: the
+// older ones are not read inside their values, and nothing is told.
+TEST(ConverterConfigTest, TheNewestKeywordsOwnTheLinesTheyLead) {
+  RunState run = ReadConfig(
+      "GROUPFLAG F\r\n"
+      "SKIPTAG ORIGIN.*\r\n"
+      "DEFAULTDESC No origin, EXCLUDEd from the list\r\n"
+      "KEEPNAMES /bbs/groupdesc/names.txt\r\n"
+      "GROUPDESC Local DEFAULTDESC Lokal\r\n");  // another keyword before it
+  EXPECT_EQ(run.groupTable[0]->origin, "");
+  EXPECT_EQ(run.groupTable[0]->description, "Local DEFAULTDESC Lokal");
+  EXPECT_TRUE(run.excludeTable.empty());
+  ASSERT_EQ(run.skipTagTable.size(), 1u);
+  EXPECT_EQ(run.skipTagTable[0].pattern, "ORIGIN.*");
+  EXPECT_EQ(run.settings.defaultDescription,
+            "No origin, EXCLUDEd from the list");
+  EXPECT_EQ(run.settings.namesPath, "/bbs/groupdesc/names.txt");
+  EXPECT_TRUE(run.filesNotAsWritten.empty());
+}
+
 TEST(ConverterConfigTest, GroupAccessFillsAnEmptyDivisionAccess) {
   struct Case {
     const char* lines;
@@ -224,9 +244,9 @@ TEST(ConverterConfigTest, TellsWhatTheFileHoldsButDoesNotSet) {
       {"GROUPFLAG B GROUPDESC News ORIGIN Box\r\n",
        at3 + "GROUPDESC is read inside the value of GROUPFLAG\n" + at3 +
            "ORIGIN is read inside the value of GROUPFLAG\n"},
+      // A line that SKIPTAG leads is its own.
       {"SKIPTAG TEST.* ORIGIN.GER\r\nGROUPFLAG A\r\n", ""},
-      {"GROUPFLAG A\r\nSKIPTAG TEST.* ORIGIN.GER\r\n",
-       at4 + "ORIGIN is read inside the value of SKIPTAG\n"},
+      {"GROUPFLAG A\r\nSKIPTAG TEST.* ORIGIN.GER\r\n", ""},
       // One behind a remark that the file has no comment mark for.
       {"# MAINADDRESS 1:114/40 was our old node number\r\n",
        at3 + "MAINADDRESS is read behind \"#\"\n"},

@@ -25,6 +25,10 @@ struct KeywordRule {
   bool actsOnGroup = false;
   // Taken only where no other keyword stands before it on the line.
   bool leadsLine = false;
+  // Where it leads its line, the line is its alone: no other keyword is read
+  // inside its value. Only keywords that no file held before they came
+  // have it, so that no earlier reading changes.
+  bool ownsLine = false;
 };
 
 // In the order in which every line is tested: a GROUPFLAG creates its group
@@ -38,7 +42,7 @@ constexpr KeywordRule kKeywordRules[] = {
      [](RunState& run, std::string_view value, std::size_t line) {
        AppendSkipTag(run, value, line);
      },
-     ValueEnd::kLineEnd, false, true},
+     ValueEnd::kLineEnd, false, true, true},
     {"SQAVERWPATH",
      [](RunState& run, std::string_view value, std::size_t) {
        StoreBounded(run.settings.areaListPath, value, kPathMax);
@@ -67,7 +71,7 @@ constexpr KeywordRule kKeywordRules[] = {
      [](RunState& run, std::string_view value, std::size_t) {
        StoreBounded(run.settings.namesPath, value, kPathMax);
      },
-     ValueEnd::kLineEnd, false, true},
+     ValueEnd::kLineEnd, false, true, true},
     {"MAINADDRESS",
      [](RunState& run, std::string_view value, std::size_t) {
        StoreBounded(run.settings.mainAddress, value, kMainAddressMax);
@@ -119,7 +123,7 @@ constexpr KeywordRule kKeywordRules[] = {
      [](RunState& run, std::string_view value, std::size_t) {
        StoreBounded(run.settings.defaultDescription, value, kAreaTextMax);
      },
-     ValueEnd::kLineEnd, false, true},
+     ValueEnd::kLineEnd, false, true, true},
 };
 
 constexpr std::size_t kKeywords = std::size(kKeywordRules);
@@ -188,6 +192,17 @@ std::vector<std::string> ReadConverterConfig(LineSource& in, RunState& run,
     LineReading reading;
     for (std::size_t k = 0; k < kKeywords; ++k) {
       reading.at[k] = FindKeyword(kKeywordRules[k].keyword, line);
+    }
+    // "DEFAULTDESC No origin given" sets no group's origin.
+    for (std::size_t k = 0; k < kKeywords; ++k) {
+      if (!kKeywordRules[k].ownsLine ||
+          reading.at[k] == std::string_view::npos || !StandsFirst(reading, k)) {
+        continue;
+      }
+      for (std::size_t other = 0; other < kKeywords; ++other) {
+        if (other != k) reading.at[other] = std::string_view::npos;
+      }
+      break;
     }
     for (std::size_t k = 0; k < kKeywords; ++k) {
       const KeywordRule& rule = kKeywordRules[k];
