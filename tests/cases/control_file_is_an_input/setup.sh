@@ -1,4 +1,5 @@
-# MSGAREACTL names a file the run reads: by its own path, or by a link to it.
+# MSGAREACTL names a file the run reads: by its own path, or by a link to
+# it; or KEEPNAMES names one, which the run would write as well.
 case $CASE_VARIANT in
   fidoconfig_include) printf 'FIDOCONFIG config\n' > tarvelo.cfg ;;
   *) printf 'SQAVERWPATH areas.bbs\nSQUISHPATH squish.cfg\n' > tarvelo.cfg ;;
@@ -11,5 +12,6 @@ case $CASE_VARIANT in
   fidoconfig_include) out=areas ;;
   symlink) ln -s squish.cfg ctl.lnk && out=ctl.lnk ;;
   hardlink) ln areas.bbs hard.ctl && out=hard.ctl ;;
+  names_file) out=msgarea.ctl && printf 'KEEPNAMES squish.cfg\n' >> tarvelo.cfg ;;
 esac
 printf 'MSGAREACTL %s\nGROUPFLAG A\nGROUPACCESS Normal\nGROUPDESC ALPHANET\nORIGIN Alpha Example Mailbox\n' "$out" >> tarvelo.cfg
