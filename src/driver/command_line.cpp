@@ -49,6 +49,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
         line.quiet = true;
         continue;
       }
+      constexpr std::string_view kMaxGone = "--max-gone=";
+      if (argument.starts_with(kMaxGone)) {
+        line.maxGone =
+            ReadGoneLimit(std::string_view(argument).substr(kMaxGone.size()));
+        if (line.maxGone) continue;
+      }
       line.action = CommandLine::Action::kUnknownOption;
       line.unknownOption = argument;
       return line;
@@ -61,7 +67,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
   std::string name = ThisBuild().programName;
-  return "Usage: " + name + " [--check] [--force] [-q] CONFIG\n" +
+  return "Usage: " + name +
+         " [--check] [--force] [--max-gone=N|P%] [-q] CONFIG\n" +
          "Writes the BBS's message-area control file (or the next-generation\n"
          "fork's areas.toml, when MSGAREACTL ends in .toml) from the\n"
          "configuration file CONFIG, the area list and the tosser's\n"
@@ -69,10 +76,15 @@ std::string UsageText() {
          "that its FIDOCONFIG names.\n"
          "\n"
          "  --check    read everything and check what would be written, but\n"
-         "             write nothing; exit 0 when nothing was found, 3 after\n"
-         "             a warning\n"
-         "  --force    write the new file also when it would hold fewer than\n"
-         "             half the areas of the old one (else: exit 4)\n"
+         "             write nothing; exit with the code the run would give\n"
+         "  --force    write the new file also when the night would leave the\n"
+         "             old one as it was (else: exit 4): fewer than half its\n"
+         "             areas, a file the BBS would not take, an old file that\n"
+         "             cannot be read or that tarvelo did not write, ...\n"
+         "  --max-gone=N, --max-gone=P%\n"
+         "             leave the old file when more than N of its areas, or\n"
+         "             more than P percent of them, would be gone (in place\n"
+         "             of the half rule)\n"
          "  -q, --quiet\n"
          "             show only warnings, errors and the last line\n"
          "  --help     show this text\n"

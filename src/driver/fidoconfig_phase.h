@@ -13,11 +13,9 @@ namespace tarvelo {
 // configuration `configPath` also names those files (they are not read),
 // the fidoconfig that FIDOCONFIG names and the files it includes, each
 // after its progress line, as Husky reads them on this build's system, and
-// the warning of JAM areas. The result holds the files the records view;
-// `warned` tells whether a warning was written, which --check counts as
-// every other.
+// the warning of JAM areas. The result holds the files the records view.
 FidoConfigReading ReadFidoConfigPhase(const std::string& configPath,
-                                      RunState& run, bool& warned);
+                                      RunState& run);
 
 }  // namespace tarvelo
 

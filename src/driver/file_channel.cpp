@@ -70,14 +70,14 @@ std::optional<WholeInput> ReadPreviousFile(const std::string& path) {
   return input;
 }
 
-std::optional<InputFile> OpenReplacedFile(const std::string& path) {
+ReplacedOpen OpenReplacedFile(const std::string& path) {
   if (path.empty() || !IsNameableByBuild(path) || NamesHeldDescriptor(path) ||
       !IsRegularFile(path)) {
-    return std::nullopt;
+    return {};
   }
   InputFile file;
-  if (OpenFileForReading(path, file) != 0) return std::nullopt;
-  return file;
+  if (OpenFileForReading(path, file) != 0) return {{}, file.systemError};
+  return {file, 0};
 }
 
 WholeInput ReadWholeInputPhase(const std::string& path) {

@@ -35,12 +35,21 @@ void CloseOutputFile(OutputFile& file);
 // that is there but cannot be opened fails like OpenInputFile.
 std::optional<WholeInput> ReadPreviousFile(const std::string& path);
 
-// Opens the control file that a new one replaces, which is read only to
-// tell what the new one changes: nothing when there is none, it is no
-// regular file, it cannot be opened, or the build cannot name it, and none
-// when the path names a descriptor the run holds (/dev/stdout appending to
-// the nightly log holds the earlier nights' files, not one to replace).
-std::optional<InputFile> OpenReplacedFile(const std::string& path);
+// The control file that a new one replaces, open, or why it is not.
+struct ReplacedOpen {
+  std::optional<InputFile> file;
+  // The system's error number where the file is there but its open failed
+  // (0 otherwise).
+  int systemError = 0;
+};
+
+// Opens the control file that a new one replaces, which is read to tell
+// what the new one changes: nothing when there is none, it is no regular
+// file, or the build cannot name it, and none when the path names a
+// descriptor the run holds (/dev/stdout appending to the nightly log holds
+// the earlier nights' files, not one to replace). A regular file that cannot
+// be opened gives its error number.
+ReplacedOpen OpenReplacedFile(const std::string& path);
 
 // The files of the tosser's set-up as a run reaches them: each after its
 // progress line, opened by the rules of OpenInputFile and read whole. A path

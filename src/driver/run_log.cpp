@@ -74,13 +74,26 @@ void WriteSkippedLines(const WrittenFile& file) {
   block.Write();
 }
 
+void WriteFindingLines(const std::vector<FindingRecord>& findings) {
+  std::vector<std::string> lines;
+  for (const FindingRecord& finding : findings) {
+    if (finding.weight != FindingWeight::kNote || !quietConsole) {
+      lines.push_back(finding.line);
+    }
+  }
+  WriteConsoleLines(lines);
+}
+
 void WriteChangeLines(const FileChange& change) {
   WriteProgressLines(change.newAreas.size(), [&](std::size_t i) {
     const NewAreaRecord& area = change.newAreas[i];
-    return "New: " + std::string(area.tag) + " as " + std::string(area.name);
+    return "New: " + area.tag + " as " + area.name;
   });
   WriteProgressLines(change.goneAreas.size(), [&](std::size_t i) {
     const ReplacedAreaTexts& area = change.goneAreas[i];
+    // A sysop's own area (the netmail, the comment area) has no tag: its
+    // name is all that tells it.
+    if (area.tag.empty()) return "Gone: area " + area.name + " (no tag)";
     return "Gone: " + area.tag + " (was " + area.name + ")";
   });
 }

@@ -12,9 +12,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/kept_tables.h"
 #include "output/file_change.h"
+#include "output/written_check.h"
 #include "output/written_file.h"
 
 namespace tarvelo {
@@ -35,8 +37,13 @@ void WriteHeldProgressLine();
 // the build tells reasons).
 void WriteSkippedLines(const WrittenFile& file);
 
+// Writes the lines of the check's `findings`: its warnings always, its
+// notes unless the console is quiet.
+void WriteFindingLines(const std::vector<FindingRecord>& findings);
+
 // Writes "New: <tag> as <name>" for every new area and then
-// "Gone: <tag> (was <name>)" for every area gone.
+// "Gone: <tag> (was <name>)" for every area gone ("Gone: area <name> (no
+// tag)" for one without a tag).
 void WriteChangeLines(const FileChange& change);
 
 // The last line, "Written: ..." or with `checkOnly` "Checked: ...".

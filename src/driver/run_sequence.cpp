@@ -47,7 +47,6 @@ std::vector<std::string_view> WrittenTags(const WrittenFile& file) {
   return tags;
 }
 
-constexpr int kCheckWarned = 3;
 constexpr int kDoubtfulNightRefused = 4;
 
 // The replaced file, held while the new one is compared with it: an
@@ -57,6 +56,10 @@ struct ReplacedFile {
   std::optional<WholeInput> input;
   std::optional<InputFile> file;
   ReplacedAreaTable areas;
+  // Why a control file that is there cannot be read, or empty.
+  std::string unreadable;
+  // The control file begins with the line this program writes first.
+  bool ownHead = false;
 };
 
 ReadTextAt ReaderOf(const InputFile& file) {
@@ -66,14 +69,36 @@ ReadTextAt ReaderOf(const InputFile& file) {
 }
 
 // Reads the areas of the control file at `path` that the new one replaces,
-// if there is one.
+// if there is one, as the build's compiler reads them. A file that is there
+// but cannot be opened or read holds no area the run can count: it is told
+// why, for the night to weigh.
 void ReadReplacedControlFile(const std::string& path, bool listAreas,
                              ReplacedFile& replaced) {
-  replaced.file = OpenReplacedFile(path);
+  ReplacedOpen opened = OpenReplacedFile(path);
+  replaced.file = opened.file;
   replaced.areas.listed = listAreas;
-  if (replaced.file) {
-    replaced.areas = ReadControlFileAreas(InputFileSize(*replaced.file),
-                                          ReaderOf(*replaced.file), listAreas);
+  if (opened.systemError != 0) {
+    replaced.unreadable = SystemErrorText(opened.systemError);
+  }
+  if (!replaced.file) return;
+  try {
+    const ReadTextAt readAt = ReaderOf(*replaced.file);
+    char head[kOwnHeadSize];
+    replaced.ownHead = IsOwnControlFileHead(
+        std::string_view(head, readAt(0, head, sizeof head)));
+    replaced.areas =
+        ReadControlFileAreas(InputFileSize(*replaced.file), readAt, listAreas,
+                             ThisBuild().controlFileEndsAtCtrlZ);
+  } catch (const RunError& error) {
+    if (error.kind != RunError::Kind::kRuntimeError ||
+        error.number != kDiskReadError || error.systemError == 0) {
+      throw;
+    }
+    replaced.unreadable = SystemErrorText(error.systemError);
+    replaced.areas = ReplacedAreaTable();
+    replaced.areas.listed = listAreas;
+    CloseInputFile(*replaced.file);
+    replaced.file.reset();
   }
 }
 
@@ -86,13 +111,13 @@ struct JoinedThread {
 };
 
 // Writes the control file, or the fork's areas.toml when the path asks for
-// it, and checks what it wrote; with `checkOnly`, decides and checks without
-// writing. Returns the exit code.
+// it, once it is decided, checked and weighed; with `checkOnly`, does all
+// but the writing. Returns the exit code.
 int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   const bool checkOnly = command.action == CommandLine::Action::kCheck;
   const BuildProfile& build = ThisBuild();
   const std::string& path = run.settings.controlFilePath;
-  WriteProgressLine("Writing ", path);
+  WriteProgressLine(checkOnly ? "Checking " : "Writing ", path);
   const bool toml = IsAreasTomlPath(path);
   ReplacedFile replaced;
   // A control file that the new one replaces is read on a thread of its own
@@ -149,20 +174,29 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
       CompareWithReplaced(written, kept, replaced.areas, [&](std::size_t at) {
         return replaced.input
                    ? AreasTomlAreaTexts(replaced.input->text, at)
-                   : ControlFileAreaTexts(ReaderOf(*replaced.file), at);
+                   : ControlFileAreaTexts(ReaderOf(*replaced.file), at,
+                                          build.controlFileEndsAtCtrlZ);
       });
   replaced.input.reset();
+  const bool foreign = !toml && replaced.file && !replaced.ownHead &&
+                       replaced.areas.areaCount != 0;
   replaced.areas = ReplacedAreaTable();
   if (replaced.file) {
     CloseInputFile(*replaced.file);
     replaced.file.reset();
   }
-  const std::vector<DoubtRecord> doubts =
-      WeighNightDoubts({path, run.filesNotAsWritten, change});
+  const WrittenForm form =
+      toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile;
+  const std::vector<FindingRecord> findings =
+      CheckWrittenFile(written, form, kept, path);
+  const std::vector<DoubtRecord> doubts = WeighNightDoubts(
+      {path, run.filesNotAsWritten, replaced.unreadable, foreign, change,
+       command.maxGone, BbsWouldNotTake(findings)});
   const bool refused =
       !doubts.empty() && build.refusesDoubtfulNights && !command.force;
   if (refused) {
     WriteSkippedLines(written);
+    WriteFindingLines(findings);
     for (const DoubtRecord& doubt : doubts) WriteConsoleLine(doubt.refusal);
     if (!checkOnly) return kDoubtfulNightRefused;
   }
@@ -175,17 +209,12 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
     file = CreateOutputFile(path);
   }
   if (!refused) WriteSkippedLines(written);
-  const WrittenForm form =
-      toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile;
-  std::vector<std::string> warnings;
   if (file) {
     OutputSink sink{[&file](std::string_view bytes) {
                       WriteToFile(*file, bytes.data(), bytes.size());
                     },
                     {}};
-    warnings = WriteCheckedFile(written, form, kept, path, sink);
-  } else {
-    warnings = CheckWrittenFile(written, form, kept, path);
+    WriteWrittenFile(written, form, kept, sink);
   }
   // The records view the area list until the file is rendered: an input
   // changed meanwhile leaves the old file in place.
@@ -195,21 +224,16 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   }
   if (file) CloseOutputFile(*file);
   if (!refused) {
-    std::vector<std::string> doubtWarnings;
     for (const DoubtRecord& doubt : doubts) {
-      if (!doubt.warning.empty()) doubtWarnings.push_back(doubt.warning);
+      if (!doubt.warning.empty()) WriteConsoleLine(doubt.warning);
     }
-    warnings.insert(warnings.begin(), doubtWarnings.begin(),
-                    doubtWarnings.end());
+    WriteFindingLines(findings);
   }
-  WriteConsoleLines(warnings);
   if (build.reportsChanges) {
     WriteChangeLines(change);
     WriteConsoleLine(SummaryLine(written, kept, change, checkOnly));
   }
-  const bool warned =
-      refused || !warnings.empty() || !written.lettersWithoutGroup.empty();
-  return checkOnly && warned ? kCheckWarned : 0;
+  return refused ? kDoubtfulNightRefused : 0;
 }
 
 }  // namespace
@@ -255,9 +279,8 @@ int RunConverter(const std::vector<std::string>& arguments) {
   WriteConsoleLines(configWarnings);
   SortGroups(run);
 
-  bool fidoConfigWarned = false;
   if (!run.settings.fidoConfigPath.empty()) {
-    fidoConfig = ReadFidoConfigPhase(*configPath, run, fidoConfigWarned);
+    fidoConfig = ReadFidoConfigPhase(*configPath, run);
   } else {
     areaList = ReadWholeInputPhase(run.settings.areaListPath);
     ReadAreaList(areaList.text, run);
@@ -269,16 +292,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
   const std::string numberingWarning = NumberAreas(run);
   if (!numberingWarning.empty()) WriteConsoleLine(numberingWarning);
 
-  const bool checkOnly = command.action == CommandLine::Action::kCheck;
-  const int code = WriteOutputPhase(run, command);
-  // The numbering's, the configuration's and the fidoconfig's warnings are
-  // warnings as much as the check's own.
-  if (checkOnly && code == 0 &&
-      (!numberingWarning.empty() || !configWarnings.empty() ||
-       fidoConfigWarned)) {
-    return kCheckWarned;
-  }
-  return code;
+  return WriteOutputPhase(run, command);
 }
 
 }  // namespace tarvelo

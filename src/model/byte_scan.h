@@ -53,6 +53,36 @@ inline const char* FindEitherByte(const char* from, const char* end, char a,
   return at;
 }
 
+// Whether `c` is a control character: a byte below 32 other than the tab,
+// or 127.
+inline bool IsControlByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte < 32 && byte != '\t') || byte == 127;
+}
+
+// The first control character (IsControlByte) in [from, end), or end:
+// sixteen bytes at a time, then one.
+inline const char* FindControlByte(const char* from, const char* end) {
+  typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+  const Bytes16 spaces = {32, 32, 32, 32, 32, 32, 32, 32,
+                          32, 32, 32, 32, 32, 32, 32, 32};
+  const Bytes16 tabs = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+  const Bytes16 dels = {127, 127, 127, 127, 127, 127, 127, 127,
+                        127, 127, 127, 127, 127, 127, 127, 127};
+  const char* at = from;
+  while (end - at >= 16) {
+    Bytes16 bytes;
+    std::memcpy(&bytes, at, 16);
+    auto hits = ((bytes < spaces) & (bytes != tabs)) | (bytes == dels);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &hits, 16);
+    if ((halves[0] | halves[1]) != 0) break;
+    at += 16;
+  }
+  while (at < end && !IsControlByte(*at)) ++at;
+  return at;
+}
+
 // Calls `hit(at)` for every `at` in [0, size) where `text` holds `byte`, in
 // order: sixteen bytes at a time, for the many lines of a large file.
 template <typename Hit>

@@ -99,7 +99,8 @@ FileChange CompareWithReplaced(const WrittenFile& file, const KeptTables& kept,
       if (oldTags.contains(fresh.TagHashAt(i))) continue;
       const AreaRecord& area = *file.areas[i - kept.areas.size()];
       change.newAreas.push_back(
-          {area.tag, WrittenAreaName(area, file.groupLetterMode)});
+          {std::string(area.tag),
+           std::string(WrittenAreaName(area, file.groupLetterMode))});
     }
   }
   if (same < oldEnd) {

@@ -22,9 +22,12 @@
 
 namespace tarvelo {
 
+// The texts are the report's own, copied while they are what the new file
+// writes: the records view the area list, which may be rewritten once the
+// file is written and before the report is told.
 struct NewAreaRecord {
-  std::string_view tag;
-  std::string_view name;  // as the file writes it
+  std::string tag;
+  std::string name;  // as the file writes it
 };
 
 struct FileChange {
@@ -44,7 +47,6 @@ using ReplacedTextsAt = std::function<ReplacedAreaTexts(std::size_t at)>;
 
 // Compares the areas `file` writes, with the `kept` ones of an areas.toml,
 // against those of the `replaced` file, whose gone areas `textsAt` tells.
-// The new areas view the records of `file`.
 FileChange CompareWithReplaced(const WrittenFile& file, const KeptTables& kept,
                                const ReplacedAreaTable& replaced,
                                const ReplacedTextsAt& textsAt);

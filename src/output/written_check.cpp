@@ -15,15 +15,32 @@ bool HasDot(std::string_view text) {
   return FindEitherByte(text.data(), end, '.', '.') != end;
 }
 
+bool BbsWouldNotTake(const std::vector<FindingRecord>& findings) {
+  return std::any_of(findings.begin(), findings.end(),
+                     [](const FindingRecord& finding) {
+                       return finding.weight == FindingWeight::kNotTaken;
+                     });
+}
+
+std::vector<std::string> FindingLines(
+    const std::vector<FindingRecord>& findings) {
+  std::vector<std::string> lines;
+  lines.reserve(findings.size());
+  for (const FindingRecord& finding : findings) lines.push_back(finding.line);
+  return lines;
+}
+
 void CheckTabOrQuote(Findings& findings, std::string_view subject,
                      std::string_view what, std::string_view name,
-                     std::string_view consequence) {
+                     std::string_view consequence, FindingWeight weight) {
   const char* end = name.data() + name.size();
   const char* at = FindEitherByte(name.data(), end, '\t', '"');
   if (at == end) return;
-  findings.Add(subject, std::string(what) + " " + Quoted(name) + " holds " +
-                            (*at == '\t' ? "a tab" : "a double quote") + ", " +
-                            std::string(consequence));
+  findings.Add(subject,
+               std::string(what) + " " + Quoted(name) + " holds " +
+                   (*at == '\t' ? "a tab" : "a double quote") + ", " +
+                   std::string(consequence),
+               weight);
 }
 
 WrittenCheck StartWrittenCheck(const WrittenFile& file, WrittenForm form) {
@@ -63,48 +80,44 @@ void CheckSharedName(const WrittenFile& file, const WrittenCheck& check,
   }
   problem += " is the name of " + std::to_string(shared.areas) +
              " areas, the BBS reaches only this one";
-  findings.Add(record.tag, problem);
+  findings.Add(record.tag, problem, FindingWeight::kTaken);
 }
 
-std::vector<std::string> CheckWrittenPiece(const WrittenFile& file,
-                                           const WrittenCheck& check,
-                                           const WrittenPiece& piece) {
-  Findings findings;
+namespace {
+
+void CheckWrittenPiece(const WrittenFile& file, const WrittenCheck& check,
+                       const WrittenPiece& piece, Findings& findings) {
   if (check.form == WrittenForm::kControlFile) {
     CheckControlFilePiece(file, check, piece, findings);
   } else {
     CheckAreasTomlPiece(file, check, piece, findings);
   }
-  return std::move(findings.lines);
 }
 
-std::vector<std::string> CollectWarnings(
-    const WrittenFile& file, const WrittenCheck& check, const KeptTables& kept,
-    std::string_view path,
-    std::vector<std::vector<std::string>>& pieceWarnings) {
-  Findings findings;
-  const bool toml = check.form == WrittenForm::kAreasToml;
-  if (toml) CheckAreasTomlHead(file, kept, findings);
-  for (std::vector<std::string>& piece : pieceWarnings) {
-    for (std::string& line : piece) findings.lines.push_back(std::move(line));
-  }
-  if (toml) CheckAreasTomlEnd(file, kept, path, findings);
-  return std::move(findings.lines);
-}
+}  // namespace
 
-std::vector<std::string> CheckWrittenFile(const WrittenFile& file,
-                                          WrittenForm form,
-                                          const KeptTables& kept,
-                                          std::string_view path) {
+std::vector<FindingRecord> CheckWrittenFile(const WrittenFile& file,
+                                            WrittenForm form,
+                                            const KeptTables& kept,
+                                            std::string_view path) {
   const WrittenCheck check = StartWrittenCheck(file, form);
   const std::vector<WrittenPiece> pieces =
       CutWrittenFile(file, kWrittenPieceAreas);
-  std::vector<std::vector<std::string>> pieceWarnings(pieces.size());
+  std::vector<Findings> pieceFindings(pieces.size());
   ForEachPiece(pieces.size(), PhaseThreads(file.areas.size() * 100),
                [&](std::size_t p) {
-                 pieceWarnings[p] = CheckWrittenPiece(file, check, pieces[p]);
+                 CheckWrittenPiece(file, check, pieces[p], pieceFindings[p]);
                });
-  return CollectWarnings(file, check, kept, path, pieceWarnings);
+  Findings findings;
+  const bool toml = form == WrittenForm::kAreasToml;
+  if (toml) CheckAreasTomlHead(file, kept, findings);
+  for (Findings& piece : pieceFindings) {
+    for (FindingRecord& record : piece.records) {
+      findings.records.push_back(std::move(record));
+    }
+  }
+  if (toml) CheckAreasTomlEnd(file, kept, path, findings);
+  return std::move(findings.records);
 }
 
 }  // namespace tarvelo

@@ -1,6 +1,7 @@
 #include "platform/file_errors.h"
 
 #include <errno.h>
+#include <string.h>
 
 #include "platform/posix_io.h"
 
@@ -28,6 +29,12 @@ int FileErrorCodeFromErrno(int err, const std::string& path) {
     default:
       return kGeneralFailure;
   }
+}
+
+std::string SystemErrorText(int err) {
+  char text[256];
+  // The GNU strerror_r, which may hand back a text of its own.
+  return ::strerror_r(err, text, sizeof text);
 }
 
 }  // namespace tarvelo

@@ -22,6 +22,9 @@ constexpr int kGeneralFailure = 31;
 // directory "Path not found".
 int FileErrorCodeFromErrno(int err, const std::string& path);
 
+// The system's own words for its error number `err` ("Permission denied").
+std::string SystemErrorText(int err);
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_PLATFORM_FILE_ERRORS_H_

@@ -53,7 +53,10 @@ int OpenFileForReading(const std::string& path, InputFile& file) {
   // The system would open the file that the text before a NUL names.
   if (path.find('\0') != std::string::npos) return kPathNotFound;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return FileErrorCodeFromErrno(errno, path);
+  if (fd < 0) {
+    file.systemError = errno;
+    return FileErrorCodeFromErrno(file.systemError, path);
+  }
   // Linux opens a directory for reading and fails only on the first read;
   // DOS and OS/2 refuse the open itself.
   struct stat info {};
@@ -104,7 +107,9 @@ std::size_t ReadFromFileAt(const InputFile& file, std::size_t offset,
     if (read > 0) {
       got += static_cast<std::size_t>(read);
     } else if (errno != EINTR) {
-      throw RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+      RunError error = RuntimeError(kDiskReadError, FailurePoint::kReadInput);
+      error.systemError = errno;
+      throw error;
     }
   }
   return got;

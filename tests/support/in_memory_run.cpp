@@ -48,23 +48,23 @@ void FinishRun(RunState& run, InMemoryRunResult& result) {
        SkipReportLines(written, ThisBuild().tellsSkipReasons)) {
     result.console += line + "\n";
   }
-  // Both forms written and checked as a run writes them.
+  // Both forms checked and written as a run checks and writes them.
   OutputSink sink{
       [&result](std::string_view bytes) { result.controlFile.append(bytes); },
       {}};
-  for (const std::string& line :
-       WriteCheckedFile(written, WrittenForm::kControlFile, KeptTables(),
-                        "msgarea.ctl", sink)) {
-    result.warnings += line + "\n";
+  for (const FindingRecord& finding : CheckWrittenFile(
+           written, WrittenForm::kControlFile, KeptTables(), "msgarea.ctl")) {
+    result.warnings += finding.line + "\n";
   }
+  WriteWrittenFile(written, WrittenForm::kControlFile, KeptTables(), sink);
   sink.deliver = [&result](std::string_view bytes) {
     result.areasToml.append(bytes);
   };
-  for (const std::string& line :
-       WriteCheckedFile(written, WrittenForm::kAreasToml, KeptTables(),
-                        "areas.toml", sink)) {
-    result.warnings += line + "\n";
+  for (const FindingRecord& finding : CheckWrittenFile(
+           written, WrittenForm::kAreasToml, KeptTables(), "areas.toml")) {
+    result.warnings += finding.line + "\n";
   }
+  WriteWrittenFile(written, WrittenForm::kAreasToml, KeptTables(), sink);
 }
 
 }  // namespace

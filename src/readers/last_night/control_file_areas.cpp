@@ -17,14 +17,15 @@ namespace {
 
 // Blanks and tabs separate words; a CR is no part of a line's text.
 bool IsWordBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-bool EndsWord(char c) { return IsWordBlank(c) || c == '\n' || c == '\x1a'; }
+bool EndsWord(char c) { return IsWordBlank(c) || c == '\n'; }
 
 // What a byte is to the words of a line: 1 a blank between words, 2 the end
-// of the line (or of the text), 0 a part of a word.
+// of the line, 0 a part of a word. A Ctrl-Z that ends the text is never
+// read: the text is cut in front of it.
 constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
   std::array<std::uint8_t, 256> kinds{};
   kinds[' '] = kinds['\t'] = kinds['\r'] = 1;
-  kinds['\n'] = kinds['\x1a'] = 2;
+  kinds['\n'] = 2;
   return kinds;
 }();
 
@@ -148,7 +149,8 @@ std::size_t LineStartAfter(const ReadTextAt& readAt, std::size_t size,
 // Reads the lines that begin in [from, to) of the file, a stretch at a
 // time; the last of them may end beyond `to`.
 void ReadPiece(const ReadTextAt& readAt, std::size_t size, std::size_t from,
-               std::size_t to, bool listAreas, ControlFilePiece& piece) {
+               std::size_t to, bool listAreas, bool ctrlZEndsText,
+               ControlFilePiece& piece) {
   // Our own control file takes about 290 bytes an area.
   if (listAreas) piece.areas.reserve((to - from) / 256 + 1);
   auto buffer = std::make_unique_for_overwrite<char[]>(kStretch);
@@ -169,7 +171,8 @@ void ReadPiece(const ReadTextAt& readAt, std::size_t size, std::size_t from,
         last = true;
       }
     }
-    if (const void* ctrlZ = std::memchr(bytes, '\x1a', limit)) {
+    if (const void* ctrlZ =
+            ctrlZEndsText ? std::memchr(bytes, '\x1a', limit) : nullptr) {
       limit = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes);
       piece.endsText = true;
       last = true;
@@ -204,14 +207,14 @@ ReadTextAt TextReader(std::string_view text) {
 }  // namespace
 
 ReplacedAreaTable ReadControlFileAreas(std::size_t size,
-                                       const ReadTextAt& readAt,
-                                       bool listAreas) {
+                                       const ReadTextAt& readAt, bool listAreas,
+                                       bool ctrlZEndsText) {
   const std::size_t threads = PhaseThreads(size);
   const std::size_t step = size / (threads * 4) + 1;
   std::vector<ControlFilePiece> pieces((size + step - 1) / step);
   ForEachPiece(pieces.size(), threads, [&](std::size_t p) {
     ReadPiece(readAt, size, p * step, std::min(size, (p + 1) * step), listAreas,
-              pieces[p]);
+              ctrlZEndsText, pieces[p]);
   });
 
   ReplacedAreaTable table;
@@ -248,12 +251,15 @@ ReplacedAreaTable ReadControlFileAreas(std::size_t size,
   return table;
 }
 
-ReplacedAreaTable ReadControlFileAreas(std::string_view text, bool listAreas) {
-  return ReadControlFileAreas(text.size(), TextReader(text), listAreas);
+ReplacedAreaTable ReadControlFileAreas(std::string_view text, bool listAreas,
+                                       bool ctrlZEndsText) {
+  return ReadControlFileAreas(text.size(), TextReader(text), listAreas,
+                              ctrlZEndsText);
 }
 
-ReplacedAreaTexts ControlFileAreaTexts(std::string_view text, std::size_t at) {
-  text = text.substr(0, text.find('\x1a'));
+ReplacedAreaTexts ControlFileAreaTexts(std::string_view text, std::size_t at,
+                                       bool ctrlZEndsText) {
+  if (ctrlZEndsText) text = text.substr(0, text.find('\x1a'));
   ReplacedAreaTexts texts;
   const char* end = text.data() + text.size();
   const char* line = text.data() + std::min(at, text.size());
@@ -278,11 +284,18 @@ ReplacedAreaTexts ControlFileAreaTexts(std::string_view text, std::size_t at) {
   return texts;
 }
 
-ReplacedAreaTexts ControlFileAreaTexts(const ReadTextAt& readAt,
-                                       std::size_t at) {
+ReplacedAreaTexts ControlFileAreaTexts(const ReadTextAt& readAt, std::size_t at,
+                                       bool ctrlZEndsText) {
   auto window = std::make_unique_for_overwrite<char[]>(kAreaWindow);
   std::size_t got = readAt(at, window.get(), kAreaWindow);
-  return ControlFileAreaTexts(std::string_view(window.get(), got), 0);
+  return ControlFileAreaTexts(std::string_view(window.get(), got), 0,
+                              ctrlZEndsText);
+}
+
+bool IsOwnControlFileHead(std::string_view head) {
+  constexpr std::string_view kOwnHead = "% This list was created by TARVELO";
+  static_assert(kOwnHead.size() == kOwnHeadSize);
+  return head.starts_with(kOwnHead);
 }
 
 }  // namespace tarvelo

@@ -16,6 +16,7 @@ awk 'BEGIN {
 }'
 # The previous control file holds the same areas, as after the night before.
 awk 'BEGIN {
+  printf "%% This list was created by TARVELO 0.7a\r\n" > "msgarea.ctl"
   for (i = 1; i <= 24000; i++) {
     printf "Msgarea X%05d\r\n        Tag       AREA.%06d\r\nEnd Msgarea\r\n", i, i > "msgarea.ctl"
   }
