@@ -1,8 +1,7 @@
 #include "output/compiler_paths.h"
 
-#include <string>
-
 #include "model/ascii_case.h"
+#include "model/byte_scan.h"
 #include "output/written_file.h"
 
 namespace tarvelo {
@@ -17,6 +16,8 @@ bool NamesDrive(std::string_view path) {
   return path.size() >= 2 && path[1] == ':';
 }
 
+bool IsSlash(char c) { return c == '/' || c == '\\'; }
+
 // Whether the compiler keeps `path` as it stands when it drops a drive:
 // it names one and holds no "\" behind it.
 bool KeptWithoutCopy(std::string_view path) {
@@ -25,24 +26,22 @@ bool KeptWithoutCopy(std::string_view path) {
 
 // `path` up to its last ":", "\" or "/", or the whole path without any.
 std::string_view FolderPart(std::string_view path) {
-  const std::size_t last = path.find_last_of(":\\/");
-  return last == std::string_view::npos ? path : path.substr(0, last);
-}
-
-// `path` as the system gets it from the compiler: without a drive, with
-// slashes for backslashes.
-std::string OnUnix(std::string_view path) {
-  std::string onUnix(path.substr(NamesDrive(path) ? 2 : 0));
-  for (char& c : onUnix) {
-    if (c == '\\') c = '/';
+  for (std::size_t at = path.size(); at > 0; --at) {
+    if (path[at - 1] == ':' || IsSlash(path[at - 1])) {
+      return path.substr(0, at - 1);
+    }
   }
-  return onUnix;
+  return path;
 }
 
-// Whether `folder` is the root or the working folder, which are always
-// there.
-bool AlwaysThere(std::string_view folder) {
-  return folder.find_first_not_of('/') == std::string_view::npos;
+// Whether `path` (with a drive) names the root or the working folder as the
+// system gets it from the compiler, without the drive and with slashes:
+// folders that are always there.
+bool NamesRootOrWorkingFolder(std::string_view path) {
+  for (std::size_t at = 2; at < path.size(); ++at) {
+    if (!IsSlash(path[at])) return false;
+  }
+  return true;
 }
 
 // Drops the one trailing "/" that the compiler drops, where it does: not
@@ -55,11 +54,11 @@ std::string_view WithoutTrailingSlash(std::string_view path) {
 UnixPortPath WeighSquishPath(std::string_view opened) {
   if (KeptWithoutCopy(opened)) return UnixPortPath::kDropsDriveAndCrashes;
   // The base is opened in its folder, which is made where it is missing.
-  const std::string onUnix = OnUnix(opened);
-  const std::size_t slash = onUnix.rfind('/');
-  const std::string_view folder = std::string_view(onUnix).substr(
-      0, slash == std::string::npos ? 0 : slash);
-  if (KeptWithoutCopy(FolderPart(opened)) && !AlwaysThere(folder)) {
+  std::string_view folder = opened;
+  while (!folder.empty() && !IsSlash(folder.back())) folder.remove_suffix(1);
+  if (!folder.empty()) folder.remove_suffix(1);
+  if (KeptWithoutCopy(FolderPart(opened)) &&
+      !NamesRootOrWorkingFolder(folder)) {
     return UnixPortPath::kCrashesUnlessFolderExists;
   }
   return UnixPortPath::kTaken;
@@ -79,7 +78,7 @@ UnixPortPath WeighMsgPath(std::string_view opened) {
   }
   // With a "\" behind the drive, the folder is looked for first as the
   // system names it.
-  if (madeByWholePath || AlwaysThere(OnUnix(opened)) ||
+  if (madeByWholePath || NamesRootOrWorkingFolder(opened) ||
       !KeptWithoutCopy(FolderPart(opened))) {
     return UnixPortPath::kTaken;
   }
@@ -89,23 +88,46 @@ UnixPortPath WeighMsgPath(std::string_view opened) {
 }  // namespace
 
 std::string_view CompilerPathValue(std::string_view path) {
-  path = path.substr(0, path.find_first_of(std::string_view(";%\0", 3)));
+  const char* end = path.data() + path.size();
+  for (const char* at = FindControlByte<true>(path.data(), end); at < end;
+       at = FindControlByte<true>(at + 1, end)) {
+    if (*at == ';' || *at == '%' || *at == '\0') {
+      path = path.substr(0, static_cast<std::size_t>(at - path.data()));
+      break;
+    }
+  }
   while (!path.empty() && path.back() == ' ') path.remove_suffix(1);
   return path;
 }
 
+bool SurelyTaken(std::string_view path, MessageBase base) {
+  return !NamesDrive(path) &&
+         (base == MessageBase::kSquish || path.size() <= kLongestMsgPath);
+}
+
 UnixPortPath WeighUnixPortPath(std::string_view value, MessageBase base) {
-  // The compiler ends every path in "/", then takes one off again for a
-  // Squish base, and one where the path is longer than three characters.
-  std::string path(value);
-  if (path.empty() || path.back() != '/') path += '/';
-  if (base == MessageBase::kSquish) path.pop_back();
-  const std::string_view opened = WithoutTrailingSlash(path);
+  if (SurelyTaken(value, base)) return UnixPortPath::kTaken;
+  // The compiler ends every path in "/" and takes one off again for a
+  // Squish base, then one more where the path is longer than three
+  // characters. A *.MSG path of two characters, which keeps the "/", is
+  // weighed alike without it.
+  if (base == MessageBase::kSquish && value.ends_with('/')) {
+    value.remove_suffix(1);
+  }
+  const std::string_view opened = WithoutTrailingSlash(value);
+  // A "\" right behind the drive, as a DOS or OS/2 tosser writes its paths:
+  // the path holds it, and so does any part of it up to a later "\" or
+  // "/"; a part up to the drive alone names the root.
+  if (opened.size() > 2 && opened[2] == '\\' &&
+      (base == MessageBase::kSquish || opened.size() <= kLongestMsgPath)) {
+    return UnixPortPath::kTaken;
+  }
   return base == MessageBase::kSquish ? WeighSquishPath(opened)
                                       : WeighMsgPath(opened);
 }
 
-MessageBase CompiledMessageBase(MessageBase base, std::string_view extraStyle) {
+std::optional<MessageBase> StyleMessageBase(std::string_view extraStyle) {
+  std::optional<MessageBase> base;
   for (std::string_view word : BlankSeparatedWords(extraStyle)) {
     if (EqualIgnoringCase(word, "Squish")) base = MessageBase::kSquish;
     if (EqualIgnoringCase(word, "*.MSG") || EqualIgnoringCase(word, "SDM")) {

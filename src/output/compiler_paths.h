@@ -19,6 +19,7 @@
 // its first ";" or "%" (or NUL), without the blanks at its end.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "model/run_state.h"
@@ -39,14 +40,20 @@ enum class UnixPortPath : std::uint8_t {
 // The path as the compiler reads it from the Path line of `path`.
 std::string_view CompilerPathValue(std::string_view path);
 
+// Whether the compiler of the Unix ports surely takes `path` (as written,
+// before CompilerPathValue) in the message base `base`: it names no drive,
+// and a *.MSG path is short enough. Most paths are told so at once.
+bool SurelyTaken(std::string_view path, MessageBase base);
+
 // What the compiler of the Unix ports does with the path `value` (as
 // CompilerPathValue gives it) of an area of the message base `base`.
 UnixPortPath WeighUnixPortPath(std::string_view value, MessageBase base);
 
-// The message base the compiler gives an area of `base` whose Style line
-// ends in `extraStyle`: its last word "Squish", "*.MSG" or "SDM" (in any
-// case) there, if any.
-MessageBase CompiledMessageBase(MessageBase base, std::string_view extraStyle);
+// The message base that the words `extraStyle` at the end of an area's
+// Style line give it, where they name one: the last word "Squish", "*.MSG"
+// or "SDM" among them (in any case), which the compiler takes over the
+// base the line begins with.
+std::optional<MessageBase> StyleMessageBase(std::string_view extraStyle);
 
 }  // namespace tarvelo
 

@@ -1,5 +1,6 @@
 #include "output/control_file_check.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,22 @@ void CheckLineLength(Findings& findings, std::string_view subject,
 
 constexpr std::string_view kMisreads = "the BBS compiler misreads it";
 
+// Whether `name` holds a byte that the checks of an area name look for: a
+// ".", a tab, a double quote or a control character.
+bool HoldsNameStop(std::string_view name) {
+  for (char c : name) {
+    if (c == '.' || c == '\t' || c == '"' || IsControlByte(c)) return true;
+  }
+  return false;
+}
+
+// The length of the area's ACS text (AreaAccessText), without joining it.
+std::size_t AccessLength(const AreaRecord& area, const GroupRecord& group) {
+  if (area.access.empty()) return group.groupAccess.size();
+  if (area.access[0] != '/') return area.access.size();
+  return std::min(group.groupAccess.size() + area.access.size(), kAreaTextMax);
+}
+
 // What the build's compiler and a division's group decide for every area
 // of a piece.
 struct PieceRules {
@@ -79,6 +96,8 @@ struct PieceRules {
   // The words of the group's EXTRASTYLE that the compiler takes for Squish
   // areas alone.
   std::vector<std::string_view> squishOnly;
+  // The base the group's EXTRASTYLE gives every area, where it names one.
+  std::optional<MessageBase> styleBase;
 };
 
 // What the group of a division gives every line of it.
@@ -128,10 +147,11 @@ void CheckControlDivision(Findings& findings, const GroupRecord& group,
   }
   const bool ctrlZ = rules.ctrlZEndsFile;
   // The compiler cuts no line outside an area's block at a ";" or "%".
-  CheckControlBytes(findings, flag, "group description", group.description,
-                    "the MsgDivisionBegin line", ctrlZ);
-  CheckControlBytes(findings, flag, "division access", group.divisionAccess,
-                    "the MsgDivisionBegin line", ctrlZ);
+  AddControlByteFindings(findings, flag, "group description", group.description,
+                         "the MsgDivisionBegin line", ctrlZ);
+  AddControlByteFindings(findings, flag, "division access",
+                         group.divisionAccess, "the MsgDivisionBegin line",
+                         ctrlZ);
   CheckValueBytes(findings, flag, "group access", group.groupAccess,
                   "the ACS lines", ctrlZ);
   CheckValueBytes(findings, flag, "origin", group.origin, "the Origin lines",
@@ -163,31 +183,38 @@ void CheckControlArea(Findings& findings, const WrittenFile& file,
   const AreaRecord& area = *file.areas[index];
   std::string_view tag = area.tag;
   std::string_view name = WrittenAreaName(area, file.groupLetterMode);
-  if (HasDot(name)) {
-    findings.Add(tag,
-                 "area name " + Quoted(name) +
-                     " holds a \".\", the BBS compiler rejects it",
-                 FindingWeight::kNotTaken);
-  }
-  CheckTabOrQuote(findings, tag, "area name", name, kMisreads,
-                  FindingWeight::kTaken);
-  CheckSharedName(file, check, piece, index, findings);
-  // The group's part of the ACS line is checked once, at its division.
-  std::string joined;
-  std::string_view acs = AreaAccessText(area, group, joined);
   const bool ctrlZ = rules.ctrlZEndsFile;
-  CheckControlBytes(findings, tag, "area name", name, "the Msgarea line",
-                    ctrlZ);
-  CheckLineLength(findings, tag, "ACS", kValuePrefix + acs.size());
+  // A name is a group word and a number: most hold nothing to tell.
+  if (HoldsNameStop(name)) {
+    if (HasDot(name)) {
+      findings.Add(tag,
+                   "area name " + Quoted(name) +
+                       " holds a \".\", the BBS compiler rejects it",
+                   FindingWeight::kNotTaken);
+    }
+    CheckTabOrQuote(findings, tag, "area name", name, kMisreads,
+                    FindingWeight::kTaken);
+  }
+  CheckSharedName(file, check, piece, index, findings);
+  if (HoldsNameStop(name)) {
+    AddControlByteFindings(findings, tag, "area name", name, "the Msgarea line",
+                           ctrlZ);
+  }
+  // The group's part of the ACS line is checked once, at its division.
+  CheckLineLength(findings, tag, "ACS",
+                  kValuePrefix + AccessLength(area, group));
   CheckValueBytes(findings, tag, "ACS", area.access, "the line", ctrlZ);
   CheckLineLength(findings, tag, "description",
                   kValuePrefix + area.description.size());
   CheckValueBytes(findings, tag, "description", area.description, "the line",
                   ctrlZ);
   CheckLineLength(findings, tag, "path", kValuePrefix + area.path.size());
-  CheckValueBytes(findings, tag, "path", area.path, "the line", ctrlZ);
-  const MessageBase base = CompiledMessageBase(area.base, group.extraStyle);
-  if (rules.unixPortPaths) CheckUnixPortPath(findings, tag, area.path, base);
+  const bool pathStops =
+      CheckValueBytes(findings, tag, "path", area.path, "the line", ctrlZ);
+  const MessageBase base = rules.styleBase.value_or(area.base);
+  if (rules.unixPortPaths && !SurelyTaken(area.path, base)) {
+    CheckUnixPortPath(findings, tag, area.path, base, pathStops);
+  }
 
   // The line reads "<address> <address> <origin>": the compiler wants an
   // address in its first two words.
@@ -244,9 +271,9 @@ void CheckControlFilePiece(const WrittenFile& file, const WrittenCheck& check,
                            const WrittenPiece& piece, Findings& findings) {
   const GroupRecord& group = *file.divisions[piece.division].group;
   const BuildProfile& build = ThisBuild();
-  const PieceRules rules{build.controlFileEndsAtCtrlZ,
-                         build.checksUnixPortPaths,
-                         SquishOnlyWords(group.extraStyle)};
+  const PieceRules rules{
+      build.controlFileEndsAtCtrlZ, build.checksUnixPortPaths,
+      SquishOnlyWords(group.extraStyle), StyleMessageBase(group.extraStyle)};
   if (piece.opensDivision) {
     CheckControlDivision(findings, group, rules);
   }

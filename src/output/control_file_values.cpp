@@ -33,9 +33,11 @@ std::string ControlName(char c) {
 
 }  // namespace
 
-void CheckValueBytes(Findings& findings, std::string_view subject,
-                     std::string_view what, std::string_view value,
-                     std::string_view lines, bool ctrlZEndsFile) {
+bool AddValueByteFindings(Findings& findings, std::string_view subject,
+                          std::string_view what, std::string_view value,
+                          std::string_view lines, bool ctrlZEndsFile) {
+  const char* end = value.data() + value.size();
+  if (FindControlByte<true>(value.data(), end) == end) return false;
   if (char cutter = Cutter(value)) {
     findings.Add(subject,
                  Quoted(std::string(1, cutter)) + " in the " +
@@ -43,12 +45,13 @@ void CheckValueBytes(Findings& findings, std::string_view subject,
                      std::string(lines) + " there",
                  FindingWeight::kTaken);
   }
-  CheckControlBytes(findings, subject, what, value, lines, ctrlZEndsFile);
+  AddControlByteFindings(findings, subject, what, value, lines, ctrlZEndsFile);
+  return true;
 }
 
-void CheckControlBytes(Findings& findings, std::string_view subject,
-                       std::string_view what, std::string_view value,
-                       std::string_view lines, bool ctrlZEndsFile) {
+void AddControlByteFindings(Findings& findings, std::string_view subject,
+                            std::string_view what, std::string_view value,
+                            std::string_view lines, bool ctrlZEndsFile) {
   const char* end = value.data() + value.size();
   const char* first = FindControlByte(value.data(), end);
   if (first == end) return;
@@ -79,8 +82,15 @@ void CheckControlBytes(Findings& findings, std::string_view subject,
 }
 
 void CheckUnixPortPath(Findings& findings, std::string_view tag,
-                       std::string_view path, MessageBase base) {
-  const std::string_view value = CompilerPathValue(path);
+                       std::string_view path, MessageBase base,
+                       bool holdsStops) {
+  if (SurelyTaken(path, base)) return;
+  std::string_view value = path;
+  if (holdsStops) {
+    value = CompilerPathValue(path);
+  } else {
+    while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+  }
   switch (WeighUnixPortPath(value, base)) {
     case UnixPortPath::kTaken:
       return;

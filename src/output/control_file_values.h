@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "model/byte_scan.h"
 #include "model/run_state.h"
 #include "output/written_check.h"
 
@@ -19,22 +20,36 @@ namespace tarvelo {
 // of `subject`, which stands on the lines that `lines` names ("the line",
 // "the Origin lines"): its first ";" or "%", and its control characters;
 // `ctrlZEndsFile` when the build's compiler reads a Ctrl-Z as the end of
-// the file.
-void CheckValueBytes(Findings& findings, std::string_view subject,
-                     std::string_view what, std::string_view value,
-                     std::string_view lines, bool ctrlZEndsFile);
+// the file. Returns whether the value holds any of these bytes.
+bool AddValueByteFindings(Findings& findings, std::string_view subject,
+                          std::string_view what, std::string_view value,
+                          std::string_view lines, bool ctrlZEndsFile);
 
 // The same for a value on a line that the compiler cuts at no ";" or "%"
 // (a Msgarea or MsgDivisionBegin line): its control characters alone.
-void CheckControlBytes(Findings& findings, std::string_view subject,
-                       std::string_view what, std::string_view value,
-                       std::string_view lines, bool ctrlZEndsFile);
+void AddControlByteFindings(Findings& findings, std::string_view subject,
+                            std::string_view what, std::string_view value,
+                            std::string_view lines, bool ctrlZEndsFile);
+
+// AddValueByteFindings for a value that most likely holds none of the bytes
+// it looks for: one look at the value tells, here at the caller, for the
+// values of a million areas.
+inline bool CheckValueBytes(Findings& findings, std::string_view subject,
+                            std::string_view what, std::string_view value,
+                            std::string_view lines, bool ctrlZEndsFile) {
+  const char* end = value.data() + value.size();
+  if (FindControlByte<true>(value.data(), end) == end) return false;
+  return AddValueByteFindings(findings, subject, what, value, lines,
+                              ctrlZEndsFile);
+}
 
 // Adds the finding of the path `path` of the area `tag`, kept in the message
 // base `base` as the compiler reads the area's Style line, where the
-// compiler of the BBS's Unix ports crashes on it.
+// compiler of the BBS's Unix ports crashes on it; `holdsStops` as
+// CheckValueBytes told of the path.
 void CheckUnixPortPath(Findings& findings, std::string_view tag,
-                       std::string_view path, MessageBase base);
+                       std::string_view path, MessageBase base,
+                       bool holdsStops);
 
 }  // namespace tarvelo
 

@@ -93,13 +93,10 @@ TEST(CompilerPathValueTest, CutAtASemicolonPercentOrNulWithoutBlanksAtTheEnd) {
   EXPECT_EQ(CompilerPathValue("D:\\x\t "), "D:\\x\t");
 }
 
-TEST(CompiledMessageBaseTest, TheLastBaseWordOfTheStyleLineCounts) {
-  EXPECT_EQ(CompiledMessageBase(MessageBase::kSquish, "HiBit"),
-            MessageBase::kSquish);
-  EXPECT_EQ(CompiledMessageBase(MessageBase::kSquish, "sdm"),
-            MessageBase::kMsg);
-  EXPECT_EQ(CompiledMessageBase(MessageBase::kMsg, "*.msg Squish"),
-            MessageBase::kSquish);
+TEST(StyleMessageBaseTest, TheLastBaseWordOfTheStyleLineCounts) {
+  EXPECT_EQ(StyleMessageBase("HiBit"), std::nullopt);
+  EXPECT_EQ(StyleMessageBase("sdm"), MessageBase::kMsg);
+  EXPECT_EQ(StyleMessageBase("*.msg HiBit Squish"), MessageBase::kSquish);
 }
 
 }  // namespace
