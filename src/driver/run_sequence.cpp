@@ -1,13 +1,11 @@
 #include "driver/run_sequence.h"
 
-#include <exception>
-#include <system_error>
-#include <thread>
-
 #include "driver/command_line.h"
 #include "driver/fidoconfig_phase.h"
 #include "driver/file_channel.h"
+#include "driver/replaced_file_phase.h"
 #include "driver/run_log.h"
+#include "driver/side_work.h"
 #include "model/run_error.h"
 #include "model/run_state.h"
 #include "output/areas_toml.h"
@@ -49,67 +47,6 @@ std::vector<std::string_view> WrittenTags(const WrittenFile& file) {
 
 constexpr int kDoubtfulNightRefused = 4;
 
-// The replaced file, held while the new one is compared with it: an
-// areas.toml in memory, a control file open (a run that fails meanwhile
-// ends with it open).
-struct ReplacedFile {
-  std::optional<WholeInput> input;
-  std::optional<InputFile> file;
-  ReplacedAreaTable areas;
-  // Why a control file that is there cannot be read, or empty.
-  std::string unreadable;
-  // The control file begins with the line this program writes first.
-  bool ownHead = false;
-};
-
-ReadTextAt ReaderOf(const InputFile& file) {
-  return [&file](std::size_t offset, char* into, std::size_t room) {
-    return ReadFromFileAt(file, offset, into, room);
-  };
-}
-
-// Reads the areas of the control file at `path` that the new one replaces,
-// if there is one, as the build's compiler reads them. A file that is there
-// but cannot be opened or read holds no area the run can count: it is told
-// why, for the night to weigh.
-void ReadReplacedControlFile(const std::string& path, bool listAreas,
-                             ReplacedFile& replaced) {
-  ReplacedOpen opened = OpenReplacedFile(path);
-  replaced.file = opened.file;
-  replaced.areas.listed = listAreas;
-  if (opened.systemError != 0) {
-    replaced.unreadable = SystemErrorText(opened.systemError);
-  }
-  if (!replaced.file) return;
-  try {
-    const ReadTextAt readAt = ReaderOf(*replaced.file);
-    char head[kOwnHeadSize];
-    replaced.ownHead = IsOwnControlFileHead(
-        std::string_view(head, readAt(0, head, sizeof head)));
-    replaced.areas =
-        ReadControlFileAreas(InputFileSize(*replaced.file), readAt, listAreas,
-                             ThisBuild().controlFileEndsAtCtrlZ);
-  } catch (const RunError& error) {
-    if (error.kind != RunError::Kind::kRuntimeError ||
-        error.number != kDiskReadError || error.systemError == 0) {
-      throw;
-    }
-    replaced.unreadable = SystemErrorText(error.systemError);
-    replaced.areas = ReplacedAreaTable();
-    replaced.areas.listed = listAreas;
-    CloseInputFile(*replaced.file);
-    replaced.file.reset();
-  }
-}
-
-// Joins its thread, if it runs, however the scope is left.
-struct JoinedThread {
-  std::thread thread;
-  ~JoinedThread() {
-    if (thread.joinable()) thread.join();
-  }
-};
-
 // Writes the control file, or the fork's areas.toml when the path asks for
 // it, once it is decided, checked and weighed; with `checkOnly`, does all
 // but the writing. Returns the exit code.
@@ -122,35 +59,18 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
   ReplacedFile replaced;
   // A control file that the new one replaces is read on a thread of its own
   // while this one decides what is written: neither needs the other, and at
-  // a million areas each takes some tens of milliseconds. A board whose old
-  // file would be read on one thread, or one with no thread to be had,
-  // reads it here; a failure of its reading counts after one of the
-  // decision, as when one follows the other.
-  std::exception_ptr replacedFailure;
-  JoinedThread reader;
+  // a million areas each takes some tens of milliseconds.
+  SideWork reader;
+  // About the size of a control file of the run's areas.
+  constexpr std::size_t kAreaBytes = 300;
+  const std::size_t fileBytes = run.areaTable.size() * kAreaBytes;
   if (!toml) {
-    auto read = [&] {
-      try {
-        ReadReplacedControlFile(path, build.reportsChanges, replaced);
-      } catch (...) {
-        replacedFailure = std::current_exception();
-      }
-    };
-    // About the size of a control file of the run's areas.
-    constexpr std::size_t kAreaBytes = 300;
-    if (PhaseThreads(run.areaTable.size() * kAreaBytes) < 2) {
-      read();
-    } else {
-      try {
-        reader.thread = StartHelperThread(read);
-      } catch (const std::system_error&) {
-        read();
-      }
-    }
+    StartSideWork(reader, fileBytes, [&] {
+      ReadReplacedControlFile(path, build.reportsChanges, replaced);
+    });
   }
   const WrittenFile written = DecideWrittenFile(run);
-  if (reader.thread.joinable()) reader.thread.join();
-  if (replacedFailure) std::rethrow_exception(replacedFailure);
+  FinishSideWork(reader);
   KeptTables kept;
   if (toml) {
     replaced.input = ReadPreviousFile(path);
@@ -178,8 +98,7 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
                                           build.controlFileEndsAtCtrlZ);
       });
   replaced.input.reset();
-  const bool foreign = !toml && replaced.file && !replaced.ownHead &&
-                       replaced.areas.areaCount != 0;
+  const bool foreign = IsForeignControlFile(replaced);
   replaced.areas = ReplacedAreaTable();
   if (replaced.file) {
     CloseInputFile(*replaced.file);
