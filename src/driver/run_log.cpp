@@ -85,10 +85,14 @@ void WriteFindingLines(const std::vector<FindingRecord>& findings) {
 }
 
 void WriteChangeLines(const FileChange& change) {
-  WriteProgressLines(change.newAreas.size(), [&](std::size_t i) {
-    const NewAreaRecord& area = change.newAreas[i];
-    return "New: " + area.tag + " as " + area.name;
-  });
+  if (!quietConsole) {
+    LineBlock block;
+    ForEachNewArea(change.newAreas, [&block](const NewAreaRecord& area) {
+      block.Add("New: " + std::string(area.tag) + " as " +
+                std::string(area.name));
+    });
+    block.Write();
+  }
   WriteProgressLines(change.goneAreas.size(), [&](std::size_t i) {
     const ReplacedAreaTexts& area = change.goneAreas[i];
     // A sysop's own area (the netmail, the comment area) has no tag: its

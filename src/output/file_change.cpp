@@ -64,6 +64,15 @@ std::size_t FirstDifference(const NewFileAreas& fresh,
 
 }  // namespace
 
+void NewAreaTable::Add(std::string_view tag, std::string_view name) {
+  for (std::string_view text : {tag, name}) {
+    text = text.substr(0, 255);
+    texts += static_cast<char>(text.size());
+    texts += text;
+  }
+  ++count;
+}
+
 FileChange CompareWithReplaced(const WrittenFile& file, const KeptTables& kept,
                                const ReplacedAreaTable& replaced,
                                const ReplacedTextsAt& textsAt) {
@@ -98,9 +107,8 @@ FileChange CompareWithReplaced(const WrittenFile& file, const KeptTables& kept,
     for (std::size_t i = std::max(same, kept.areas.size()); i < newEnd; ++i) {
       if (oldTags.contains(fresh.TagHashAt(i))) continue;
       const AreaRecord& area = *file.areas[i - kept.areas.size()];
-      change.newAreas.push_back(
-          {std::string(area.tag),
-           std::string(WrittenAreaName(area, file.groupLetterMode))});
+      change.newAreas.Add(area.tag,
+                          WrittenAreaName(area, file.groupLetterMode));
     }
   }
   if (same < oldEnd) {

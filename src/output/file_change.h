@@ -22,13 +22,43 @@
 
 namespace tarvelo {
 
-// The texts are the report's own, copied while they are what the new file
-// writes: the records view the area list, which may be rewritten once the
-// file is written and before the report is told.
 struct NewAreaRecord {
-  std::string tag;
-  std::string name;  // as the file writes it
+  std::string_view tag;
+  std::string_view name;  // as the file writes it
 };
+
+// The new areas of a change, in order. Their texts are the table's own,
+// copied while they are what the new file writes (the records view the area
+// list, which may be rewritten once the file is written and before the
+// report is told), one after another in one text: a byte for the tag's
+// length, the tag, a byte for the name's length, the name. A first night of
+// a million areas keeps them in less memory than views of them would take.
+struct NewAreaTable {
+  std::string texts;
+  std::size_t count = 0;
+
+  // Adds an area; texts longer than 255 characters, which no area's are,
+  // keep their first 255.
+  void Add(std::string_view tag, std::string_view name);
+  std::size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+};
+
+// Calls `visit(area)` for each area of `table`, in order; the area views
+// the table.
+template <typename Visit>
+void ForEachNewArea(const NewAreaTable& table, Visit&& visit) {
+  std::string_view rest = table.texts;
+  for (std::size_t i = 0; i < table.count; ++i) {
+    NewAreaRecord area;
+    for (std::string_view* text : {&area.tag, &area.name}) {
+      const auto length = static_cast<unsigned char>(rest[0]);
+      *text = rest.substr(1, length);
+      rest.remove_prefix(1 + length);
+    }
+    visit(area);
+  }
+}
 
 struct FileChange {
   std::size_t areaCount = 0;          // in the new file, kept ones included
@@ -38,7 +68,7 @@ struct FileChange {
   // the new one does not hold. Both are left empty when the replaced
   // file's areas were only counted (not `listed`). Where there is no file to
   // replace, or it holds no area, every area of the new file is new.
-  std::vector<NewAreaRecord> newAreas;
+  NewAreaTable newAreas;
   std::vector<ReplacedAreaTexts> goneAreas;
 };
 

@@ -163,10 +163,10 @@ std::string ControlFileWith(const std::vector<std::string>& tags) {
 
 std::vector<std::string> ChangeLines(const FileChange& change) {
   std::vector<std::string> lines;
-  for (const NewAreaRecord& area : change.newAreas) {
+  ForEachNewArea(change.newAreas, [&lines](const NewAreaRecord& area) {
     lines.push_back("new " + std::string(area.tag) + " " +
                     std::string(area.name));
-  }
+  });
   for (const ReplacedAreaTexts& area : change.goneAreas) {
     lines.push_back("gone " + area.tag + " " + area.name);
   }
