@@ -75,13 +75,13 @@ void WriteSkippedLines(const WrittenFile& file) {
 }
 
 void WriteFindingLines(const std::vector<FindingRecord>& findings) {
-  std::vector<std::string> lines;
+  LineBlock block;
   for (const FindingRecord& finding : findings) {
     if (finding.weight != FindingWeight::kNote || !quietConsole) {
-      lines.push_back(finding.line);
+      block.Add(finding.line);
     }
   }
-  WriteConsoleLines(lines);
+  block.Write();
 }
 
 void WriteChangeLines(const FileChange& change) {
