@@ -74,13 +74,13 @@ void WriteSkippedLines(const WrittenFile& file) {
   block.Write();
 }
 
-void WriteFindingLines(const std::vector<FindingRecord>& findings) {
+void WriteFindingLines(const FileFindings& findings) {
   LineBlock block;
-  for (const FindingRecord& finding : findings) {
+  ForEachFinding(findings, [&block](const FindingRecord& finding) {
     if (finding.weight != FindingWeight::kNote || !quietConsole) {
-      block.Add(finding.line);
+      block.Add(std::string(finding.line));
     }
-  }
+  });
   block.Write();
 }
 

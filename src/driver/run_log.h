@@ -39,7 +39,7 @@ void WriteSkippedLines(const WrittenFile& file);
 
 // Writes the lines of the check's `findings`: its warnings always, its
 // notes unless the console is quiet.
-void WriteFindingLines(const std::vector<FindingRecord>& findings);
+void WriteFindingLines(const FileFindings& findings);
 
 // Writes "New: <tag> as <name>" for every new area and then
 // "Gone: <tag> (was <name>)" for every area gone ("Gone: area <name> (no

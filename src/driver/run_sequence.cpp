@@ -104,10 +104,11 @@ int WriteOutputPhase(const RunState& run, const CommandLine& command) {
     CloseInputFile(*replaced.file);
     replaced.file.reset();
   }
+  // Once the old file's areas are gone: the findings of a large board take
+  // the memory they leave.
   const WrittenForm form =
       toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile;
-  const std::vector<FindingRecord> findings =
-      CheckWrittenFile(written, form, kept, path);
+  const FileFindings findings = CheckWrittenFile(written, form, kept, path);
   const std::vector<DoubtRecord> doubts = WeighNightDoubts(
       {path, run.filesNotAsWritten, replaced.unreadable, foreign, change,
        command.maxGone, BbsWouldNotTake(findings)});

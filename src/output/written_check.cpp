@@ -15,18 +15,21 @@ bool HasDot(std::string_view text) {
   return FindEitherByte(text.data(), end, '.', '.') != end;
 }
 
-bool BbsWouldNotTake(const std::vector<FindingRecord>& findings) {
-  return std::any_of(findings.begin(), findings.end(),
-                     [](const FindingRecord& finding) {
-                       return finding.weight == FindingWeight::kNotTaken;
-                     });
+bool BbsWouldNotTake(const FileFindings& findings) {
+  for (const Findings& part : findings.parts) {
+    if (std::find(part.weights.begin(), part.weights.end(),
+                  FindingWeight::kNotTaken) != part.weights.end()) {
+      return true;
+    }
+  }
+  return false;
 }
 
-std::vector<std::string> FindingLines(
-    const std::vector<FindingRecord>& findings) {
+std::vector<std::string> FindingLines(const FileFindings& findings) {
   std::vector<std::string> lines;
-  lines.reserve(findings.size());
-  for (const FindingRecord& finding : findings) lines.push_back(finding.line);
+  ForEachFinding(findings, [&lines](const FindingRecord& finding) {
+    lines.emplace_back(finding.line);
+  });
   return lines;
 }
 
@@ -96,28 +99,22 @@ void CheckWrittenPiece(const WrittenFile& file, const WrittenCheck& check,
 
 }  // namespace
 
-std::vector<FindingRecord> CheckWrittenFile(const WrittenFile& file,
-                                            WrittenForm form,
-                                            const KeptTables& kept,
-                                            std::string_view path) {
+FileFindings CheckWrittenFile(const WrittenFile& file, WrittenForm form,
+                              const KeptTables& kept, std::string_view path) {
   const WrittenCheck check = StartWrittenCheck(file, form);
   const std::vector<WrittenPiece> pieces =
       CutWrittenFile(file, kWrittenPieceAreas);
-  std::vector<Findings> pieceFindings(pieces.size());
-  ForEachPiece(pieces.size(), PhaseThreads(file.areas.size() * 100),
-               [&](std::size_t p) {
-                 CheckWrittenPiece(file, check, pieces[p], pieceFindings[p]);
-               });
-  Findings findings;
+  // The parts: what stands before the areas, each piece, what stands after.
+  FileFindings findings;
+  findings.parts.resize(pieces.size() + 2);
   const bool toml = form == WrittenForm::kAreasToml;
-  if (toml) CheckAreasTomlHead(file, kept, findings);
-  for (Findings& piece : pieceFindings) {
-    for (FindingRecord& record : piece.records) {
-      findings.records.push_back(std::move(record));
-    }
-  }
-  if (toml) CheckAreasTomlEnd(file, kept, path, findings);
-  return std::move(findings.records);
+  if (toml) CheckAreasTomlHead(file, kept, findings.parts.front());
+  ForEachPiece(
+      pieces.size(), PhaseThreads(file.areas.size() * 100), [&](std::size_t p) {
+        CheckWrittenPiece(file, check, pieces[p], findings.parts[p + 1]);
+      });
+  if (toml) CheckAreasTomlEnd(file, kept, path, findings.parts.back());
+  return findings;
 }
 
 }  // namespace tarvelo

@@ -39,30 +39,57 @@ enum class FindingWeight : std::uint8_t {
   kNote,
 };
 
+// One finding: its console line and what it weighs.
 struct FindingRecord {
-  std::string line;  // "Warning: <subject>: <problem>" or "Note: ..."
+  std::string_view line;  // "Warning: <subject>: <problem>" or "Note: ..."
   FindingWeight weight;
 };
 
-// The findings of a check, in the order of the file.
+// The findings of a check, in the order of the file: their lines one after
+// another in one text, where each ends, and what each weighs. A large board
+// can have tens of thousands of them, found before the file is written and
+// held until it is.
 struct Findings {
-  std::vector<FindingRecord> records;
+  std::string text;
+  std::vector<std::size_t> ends;
+  std::vector<FindingWeight> weights;
 
   void Add(std::string_view subject, std::string_view problem,
            FindingWeight weight) {
-    records.push_back(
-        {std::string(weight == FindingWeight::kNote ? "Note: " : "Warning: ") +
-             std::string(subject) + ": " + std::string(problem),
-         weight});
+    text += weight == FindingWeight::kNote ? "Note: " : "Warning: ";
+    text += subject;
+    text += ": ";
+    text += problem;
+    ends.push_back(text.size());
+    weights.push_back(weight);
+  }
+  std::size_t size() const { return ends.size(); }
+  FindingRecord operator[](std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+    return {std::string_view(text).substr(begin, ends[i] - begin), weights[i]};
   }
 };
 
+// The findings of a whole file, in its order: those of what stands before
+// its areas, those of each piece of it as the check found them (put
+// together only when they are told), and those of what stands behind.
+struct FileFindings {
+  std::vector<Findings> parts;
+};
+
+// Calls `visit(finding)` for each of `findings`, in order.
+template <typename Visit>
+void ForEachFinding(const FileFindings& findings, Visit&& visit) {
+  for (const Findings& part : findings.parts) {
+    for (std::size_t i = 0; i < part.size(); ++i) visit(part[i]);
+  }
+}
+
 // Whether one of `findings` means that the BBS would not take the file.
-bool BbsWouldNotTake(const std::vector<FindingRecord>& findings);
+bool BbsWouldNotTake(const FileFindings& findings);
 
 // The lines of `findings`, in their order.
-std::vector<std::string> FindingLines(
-    const std::vector<FindingRecord>& findings);
+std::vector<std::string> FindingLines(const FileFindings& findings);
 
 // `text` in double quotes, as the findings show a value.
 inline std::string Quoted(std::string_view text) {
@@ -104,10 +131,8 @@ void CheckSharedName(const WrittenFile& file, const WrittenCheck& check,
 // together with the tables `kept` from the previous file; a file without
 // areas is reported under `path`. A large file is checked on worker
 // threads, a piece of CutWrittenFile on each at a time.
-std::vector<FindingRecord> CheckWrittenFile(const WrittenFile& file,
-                                            WrittenForm form,
-                                            const KeptTables& kept,
-                                            std::string_view path);
+FileFindings CheckWrittenFile(const WrittenFile& file, WrittenForm form,
+                              const KeptTables& kept, std::string_view path);
 
 }  // namespace tarvelo
 

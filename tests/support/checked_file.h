@@ -52,7 +52,7 @@ inline void CheckRows(const std::vector<Row>& rows, WrittenForm form) {
   for (const Row& row : rows) {
     CheckedFile setup;
     row.change(setup);
-    const std::vector<FindingRecord> findings =
+    const FileFindings findings =
         CheckWrittenFile(setup.File(), form, setup.kept, "areas.toml");
     EXPECT_EQ(FindingLines(findings), row.warnings) << row.label;
     EXPECT_EQ(BbsWouldNotTake(findings), row.notTaken) << row.label;

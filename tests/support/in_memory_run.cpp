@@ -52,17 +52,17 @@ void FinishRun(RunState& run, InMemoryRunResult& result) {
   OutputSink sink{
       [&result](std::string_view bytes) { result.controlFile.append(bytes); },
       {}};
-  for (const FindingRecord& finding : CheckWrittenFile(
-           written, WrittenForm::kControlFile, KeptTables(), "msgarea.ctl")) {
-    result.warnings += finding.line + "\n";
+  for (const std::string& line : FindingLines(CheckWrittenFile(
+           written, WrittenForm::kControlFile, KeptTables(), "msgarea.ctl"))) {
+    result.warnings += line + "\n";
   }
   WriteWrittenFile(written, WrittenForm::kControlFile, KeptTables(), sink);
   sink.deliver = [&result](std::string_view bytes) {
     result.areasToml.append(bytes);
   };
-  for (const FindingRecord& finding : CheckWrittenFile(
-           written, WrittenForm::kAreasToml, KeptTables(), "areas.toml")) {
-    result.warnings += finding.line + "\n";
+  for (const std::string& line : FindingLines(CheckWrittenFile(
+           written, WrittenForm::kAreasToml, KeptTables(), "areas.toml"))) {
+    result.warnings += line + "\n";
   }
   WriteWrittenFile(written, WrittenForm::kAreasToml, KeptTables(), sink);
 }
