@@ -64,15 +64,16 @@ constexpr bool IsControlByte(char c) {
 
 // The bytes that FindControlByte stops at: the control characters, and with
 // `cutters` also ";" and "%", which cut a value of the control file.
-template <bool cutters>
-inline constexpr std::array<bool, 256> kStopBytes = [] {
+constexpr std::array<bool, 256> StopBytes(bool cutters) {
   std::array<bool, 256> stops{};
   for (int byte = 0; byte < 256; ++byte) {
     stops[byte] = IsControlByte(static_cast<char>(byte));
   }
   if (cutters) stops[';'] = stops['%'] = true;
   return stops;
-}();
+}
+inline constexpr std::array<bool, 256> kControlStops = StopBytes(false);
+inline constexpr std::array<bool, 256> kValueStops = StopBytes(true);
 
 // Whether one of the sixteen bytes at `at` is one that FindControlByte
 // stops at.
@@ -110,9 +111,8 @@ inline const char* FindControlByte(const char* from, const char* end) {
       return end;
     }
   }
-  while (at < end && !kStopBytes<cutters>[static_cast<unsigned char>(*at)]) {
-    ++at;
-  }
+  const std::array<bool, 256>& stops = cutters ? kValueStops : kControlStops;
+  while (at < end && !stops[static_cast<unsigned char>(*at)]) ++at;
   return at;
 }
 
