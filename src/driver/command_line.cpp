@@ -57,6 +57,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
         line.quiet = true;
         continue;
       }
+      constexpr std::string_view kMaxGone = "--max-gone=";
+      if (argument.starts_with(kMaxGone)) {
+        line.maxGone =
+            ReadGoneLimit(std::string_view(argument).substr(kMaxGone.size()));
+        if (line.maxGone) continue;
+      }
       line.action = CommandLine::Action::kUnknownOption;
       line.unknownOption = argument;
       return line;
@@ -87,10 +93,15 @@ std::string UsageText() {
          "that its FIDOCONFIG names.\n"
          "\n"
          "  --check    read everything and check what would be written, but\n"
-         "             write nothing; exit 0 when nothing was found, 3 after\n"
-         "             a warning\n"
-         "  --force    write the new file also when it would hold fewer than\n"
-         "             half the areas of the old one (else: exit 4)\n"
+         "             write nothing; exit with the code the run would give\n"
+         "  --force    write the new file also when the night would leave the\n"
+         "             old one as it was (else: exit 4): fewer than half its\n"
+         "             areas, a file the BBS would not take, an old file that\n"
+         "             cannot be read or that tarvelo did not write, ...\n"
+         "  --max-gone=N, --max-gone=P%\n"
+         "             leave the old file when more than N of its areas, or\n"
+         "             more than P percent of them, would be gone (in place\n"
+         "             of the half rule)\n"
          "  --backup   keep the replaced file as FILE.bak\n"
          "  --diff     show what the new file changes, as a unified diff on\n"
          "             standard output (with --check too)\n"

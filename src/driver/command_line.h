@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "output/night_doubts.h"
+
 namespace tarvelo {
 
 // What the command line asks for.
@@ -14,9 +16,12 @@ struct CommandLine {
   // The words that name the configuration file (the first word counts).
   std::vector<std::string> words;
   std::string unknownOption;
-  // --force: a new file is written also when it would hold fewer than half
-  // the areas of the one it replaces.
+  // --force: a new file is written also where the night has a doubt
+  // (night_doubts.h) that would leave the old one in place.
   bool force = false;
+  // --max-gone=<n> or --max-gone=<p>%: how many of the old file's areas may
+  // be gone, in place of the half rule.
+  std::optional<GoneLimit> maxGone;
   // -q, --quiet: the console holds warnings, errors and the last line only.
   bool quiet = false;
   // --backup: the replaced file is kept as "<file>.bak".
@@ -33,9 +38,10 @@ std::optional<std::string> FirstCommandWord(
 
 // Reads `arguments` as the build reads them. The DOS and OS/2 builds take
 // them all as words. The Unix build first takes the options in front of
-// them: --help, --version, --check, --force, --backup, --diff and -q
-// (--quiet), in any order
-// and number; "--" ends the options, and the first
+// them: --help, --version, --check, --force, --backup, --diff,
+// --max-gone=<n> (or <p>%) and -q (--quiet), in any order and number (a
+// later --max-gone counts); a --max-gone whose value is no count is an
+// unknown option; "--" ends the options, and the first
 // argument that is no option (or "-" alone) begins the words, so that
 // anything behind the configuration file is passed over as before.
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments);

@@ -7,9 +7,8 @@
 namespace tarvelo {
 
 FidoConfigReading ReadFidoConfigPhase(const std::string& configPath,
-                                      RunState& run, bool& warned) {
+                                      RunState& run) {
   const RunSettings& settings = run.settings;
-  warned = false;
   std::string unread;
   if (!settings.areaListPath.empty()) unread = "SQAVERWPATH";
   if (!settings.squishConfigPath.empty()) {
@@ -21,21 +20,16 @@ FidoConfigReading ReadFidoConfigPhase(const std::string& configPath,
     WriteConsoleLine("Warning: " + configPath +
                      ": FIDOCONFIG names the areas, so " + unread +
                      " not read");
-    warned = true;
   }
   const BuildProfile& build = ThisBuild();
   FidoConfigSystem system{build.fidoconfigOs, build.fidoconfigPathDelimiter,
                           build.fidoconfigRunsCommands, EnvironmentValue};
-  FidoConfigReading reading =
-      ReadFidoConfig(settings.fidoConfigPath, TosserFilesOnDisk(warned), system,
-                     run, [&warned](const std::string& text) {
-                       WriteConsoleLine("Warning: " + text);
-                       warned = true;
-                     });
+  FidoConfigReading reading = ReadFidoConfig(
+      settings.fidoConfigPath, TosserFilesOnDisk(), system, run,
+      [](const std::string& text) { WriteConsoleLine("Warning: " + text); });
   std::string jam = JamAreasWarning(reading.jamAreas);
   if (!jam.empty()) {
     WriteConsoleLine("Warning: " + jam);
-    warned = true;
   }
   return reading;
 }

@@ -14,10 +14,9 @@ namespace tarvelo {
 // the fidoconfig that FIDOCONFIG names and the files it includes, each
 // after its progress line (and the warning of a last line without line
 // end), as Husky reads them on this build's system, and the warning of JAM
-// areas. The result holds the files the records view; `warned` tells
-// whether a warning was written, which --check counts as every other.
+// areas. The result holds the files the records view.
 FidoConfigReading ReadFidoConfigPhase(const std::string& configPath,
-                                      RunState& run, bool& warned);
+                                      RunState& run);
 
 }  // namespace tarvelo
 

@@ -53,6 +53,10 @@ void WriteWritingLine(const std::string& path) {
   WriteProgressConsoleLine("Writing " + ConsoleFileName(path, true) + "...");
 }
 
+void WriteCheckingLine(const std::string& path) {
+  WriteProgressConsoleLine("Checking " + ConsoleFileName(path, true) + "...");
+}
+
 InputFile OpenInputFile(const std::string& path) {
   CheckPathName(path);
   InputFile file;
@@ -108,14 +112,14 @@ std::optional<WholeInput> ReadPreviousFile(const std::string& path) {
   return input;
 }
 
-std::optional<InputFile> OpenReplacedFile(const std::string& path) {
+ReplacedOpen OpenReplacedFile(const std::string& path) {
   if (path.empty() || !IsNameableByBuild(path) || NamesHeldDescriptor(path) ||
       !IsRegularFile(path)) {
-    return std::nullopt;
+    return {};
   }
   InputFile file;
-  if (OpenFileForReading(path, file) != 0) return std::nullopt;
-  return file;
+  if (OpenFileForReading(path, file) != 0) return {{}, file.systemError};
+  return {file, 0};
 }
 
 void CheckNotAnInput(const std::string& path) {
@@ -135,25 +139,23 @@ WholeInput ReadWholeInputPhase(const std::string& path) {
   });
 }
 
-void WarnOfCutLastLine(const std::string& path, std::string_view text,
-                       bool& warned) {
+void WarnOfCutLastLine(const std::string& path, std::string_view text) {
   if (!EndsWithoutLineEnd(text)) return;
   WriteConsoleLine("Warning: " + (path.empty() ? "standard input" : path) +
                    ": its last line has no line end; the file may have been "
                    "cut");
-  warned = true;
 }
 
-TosserFiles TosserFilesOnDisk(bool& warned) {
+TosserFiles TosserFilesOnDisk() {
   return {[](const std::string& path) -> std::optional<FileIdentity> {
             if (!IsNameableByBuild(path)) return std::nullopt;
             return IdentifyFile(path);
           },
-          [&warned](const std::string& path) {
+          [](const std::string& path) {
             auto input =
                 std::make_shared<WholeInput>(ReadWholeInputPhase(path));
             WholeInput* held = input.get();
-            WarnOfCutLastLine(path, held->text, warned);
+            WarnOfCutLastLine(path, held->text);
             return TosserFile{held->text,
                               [held](std::size_t from, std::size_t to) {
                                 ForgetReadBytes(*held, from, to);

@@ -49,25 +49,32 @@ void SyncOutputFile(OutputFile& file);
 // that is there but cannot be opened fails like OpenInputFile.
 std::optional<WholeInput> ReadPreviousFile(const std::string& path);
 
-// Opens the control file that a new one replaces, which is read only to
-// tell what the new one changes: nothing when there is none, it is no
-// regular file, it cannot be opened, or the build cannot name it, and none
-// when the path names a descriptor the run holds (/dev/stdout appending to
-// the nightly log holds the earlier nights' files, not one to replace).
-std::optional<InputFile> OpenReplacedFile(const std::string& path);
+// The control file that a new one replaces, open, or why it is not.
+struct ReplacedOpen {
+  std::optional<InputFile> file;
+  // The system's error number where the file is there but its open failed
+  // (0 otherwise).
+  int systemError = 0;
+};
+
+// Opens the control file that a new one replaces, which is read to tell
+// what the new one changes: nothing when there is none, it is no regular
+// file, or the build cannot name it, and none when the path names a
+// descriptor the run holds (/dev/stdout appending to the nightly log holds
+// the earlier nights' files, not one to replace). A regular file that cannot
+// be opened gives its error number.
+ReplacedOpen OpenReplacedFile(const std::string& path);
 
 // The files of the tosser's set-up as a run reaches them: each after its
 // progress line, opened by the rules of OpenInputFile and read whole, then
-// WarnOfCutLastLine (which sets `warned` when it warns). A path that the
-// build cannot name is not told apart from others: its open fails.
-TosserFiles TosserFilesOnDisk(bool& warned);
+// WarnOfCutLastLine. A path that the build cannot name is not told apart
+// from others: its open fails.
+TosserFiles TosserFilesOnDisk();
 
 // Writes "Warning: <path>: its last line has no line end; the file may
 // have been cut" (<path> "standard input" when it is empty) when `text`,
-// the input file read from `path`, ends so (EndsWithoutLineEnd), and then
-// sets `warned`.
-void WarnOfCutLastLine(const std::string& path, std::string_view text,
-                       bool& warned);
+// the input file read from `path`, ends so (EndsWithoutLineEnd).
+void WarnOfCutLastLine(const std::string& path, std::string_view text);
 
 // A line source on an open input file.
 LineSource LineSourceFromFile(InputFile& file);
@@ -76,6 +83,8 @@ LineSource LineSourceFromFile(InputFile& file);
 // precedes every open (not with --quiet), the file as the console names it.
 void WriteReadingLine(const std::string& path);
 void WriteWritingLine(const std::string& path);
+// With --check: "Checking <file>...".
+void WriteCheckingLine(const std::string& path);
 
 // Ends the run (RunError kWritesAnInput) when `path`, the file the run is
 // to write, is one of those it has read so far: the same path, or the same

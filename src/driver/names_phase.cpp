@@ -27,7 +27,7 @@ std::string TakeReplacedFileNames(const RunState& run) {
                                    VisitAreasTomlNames(previous->text, visit);
                                  });
   }
-  std::optional<InputFile> file = OpenReplacedFile(path);
+  std::optional<InputFile> file = OpenReplacedFile(path).file;
   if (!file) return {};
   WholeInput previous = ReadWholeInput(*file);
   CloseInputFile(*file);

@@ -88,13 +88,30 @@ void WriteSkippedLines(const WrittenFile& file, std::string_view configName) {
   block.Write();
 }
 
-void WriteChangeLines(const FileChange& change) {
-  WriteProgressLines(change.newAreas.size(), [&](std::size_t i) {
-    const NewAreaRecord& area = change.newAreas[i];
-    return "New: " + std::string(area.tag) + " as " + std::string(area.name);
+void WriteFindingLines(const FileFindings& findings) {
+  LineBlock block;
+  ForEachFinding(findings, [&block](const FindingRecord& finding) {
+    if (finding.weight != FindingWeight::kNote || !quietConsole) {
+      block.Add(std::string(finding.line));
+    }
   });
+  block.Write();
+}
+
+void WriteChangeLines(const FileChange& change) {
+  if (!quietConsole) {
+    LineBlock block;
+    ForEachNewArea(change.newAreas, [&block](const NewAreaRecord& area) {
+      block.Add("New: " + std::string(area.tag) + " as " +
+                std::string(area.name));
+    });
+    block.Write();
+  }
   WriteProgressLines(change.goneAreas.size(), [&](std::size_t i) {
     const ReplacedAreaTexts& area = change.goneAreas[i];
+    // A sysop's own area (the netmail, the comment area) has no tag: its
+    // name is all that tells it.
+    if (area.tag.empty()) return "Gone: area " + area.name + " (no tag)";
     return "Gone: " + area.tag + " (was " + area.name + ")";
   });
   WriteProgressLines(change.goneDivisions.size(), [&](std::size_t i) {

@@ -17,9 +17,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/kept_tables.h"
 #include "output/file_change.h"
+#include "output/written_check.h"
 #include "output/written_file.h"
 
 namespace tarvelo {
@@ -52,10 +54,15 @@ void WriteNoteLines(std::size_t count,
 // line of the configuration `configName` that leaves none out.
 void WriteSkippedLines(const WrittenFile& file, std::string_view configName);
 
+// Writes the lines of the check's `findings`: its warnings always, its
+// notes unless the console is quiet.
+void WriteFindingLines(const FileFindings& findings);
+
 // Writes "New: <tag> as <name>" for every new area, then
-// "Gone: <tag> (was <name>)" for every area gone, then
-// "Gone: division <key>" for every division of an areas.toml gone, then
-// "Changed: <tag> <what> "<old>" -> "<new>"" for every changed text.
+// "Gone: <tag> (was <name>)" for every area gone ("Gone: area <name> (no
+// tag)" for one without a tag), then "Gone: division <key>" for every
+// division of an areas.toml gone, then "Changed: <tag> <what> "<old>" ->
+// "<new>"" for every changed text.
 void WriteChangeLines(const FileChange& change);
 
 enum class SummaryKind { kWritten, kChecked, kUnchanged };

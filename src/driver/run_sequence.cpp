@@ -1,9 +1,5 @@
 #include "driver/run_sequence.h"
 
-#include <exception>
-#include <system_error>
-#include <thread>
-
 #include "driver/command_line.h"
 #include "driver/count_warnings.h"
 #include "driver/error_report.h"
@@ -11,7 +7,9 @@
 #include "driver/file_channel.h"
 #include "driver/names_phase.h"
 #include "driver/night_output.h"
+#include "driver/replaced_file_phase.h"
 #include "driver/run_log.h"
+#include "driver/side_work.h"
 #include "model/run_error.h"
 #include "model/run_state.h"
 #include "output/areas_toml.h"
@@ -53,43 +51,7 @@ std::vector<std::string_view> WrittenDivisionKeys(const WrittenFile& file) {
   return keys;
 }
 
-constexpr int kCheckWarned = 3;
 constexpr int kDoubtfulNightRefused = 4;
-
-// The replaced file, held while the new one is compared with it: an
-// areas.toml in memory, a control file open (a run that fails meanwhile
-// ends with it open).
-struct ReplacedFile {
-  std::optional<WholeInput> input;
-  std::optional<InputFile> file;
-  ReplacedAreaTable areas;
-};
-
-ReadTextAt ReaderOf(const InputFile& file) {
-  return [&file](std::size_t offset, char* into, std::size_t room) {
-    return ReadFromFileAt(file, offset, into, room);
-  };
-}
-
-// Reads the areas of the control file at `path` that the new one replaces,
-// if there is one.
-void ReadReplacedControlFile(const std::string& path, bool listAreas,
-                             ReplacedFile& replaced) {
-  replaced.file = OpenReplacedFile(path);
-  replaced.areas.listed = listAreas;
-  if (replaced.file) {
-    replaced.areas = ReadControlFileAreas(InputFileSize(*replaced.file),
-                                          ReaderOf(*replaced.file), listAreas);
-  }
-}
-
-// Joins its thread, if it runs, however the scope is left.
-struct JoinedThread {
-  std::thread thread;
-  ~JoinedThread() {
-    if (thread.joinable()) thread.join();
-  }
-};
 
 // Whether the bytes of `file` go where its path points as they are written,
 // with nothing of an old file to keep.
@@ -125,31 +87,14 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
   ReplacedFile replaced;
   // A control file that the new one replaces is read on a thread of its own
   // while this one decides what is written: neither needs the other, and at
-  // a million areas each takes some tens of milliseconds. A board whose old
-  // file would be read on one thread, or one with no thread to be had,
-  // reads it here; a failure of its reading counts after one of the
-  // decision, as when one follows the other.
-  std::exception_ptr replacedFailure;
-  JoinedThread reader;
+  // a million areas each takes some tens of milliseconds.
+  SideWork reader;
+  // About the size of a control file of the run's areas.
+  constexpr std::size_t kAreaBytes = 300;
   if (!toml) {
-    auto read = [&] {
-      try {
-        ReadReplacedControlFile(path, build.reportsChanges, replaced);
-      } catch (...) {
-        replacedFailure = std::current_exception();
-      }
-    };
-    // About the size of a control file of the run's areas.
-    constexpr std::size_t kAreaBytes = 300;
-    if (PhaseThreads(run.areaTable.size() * kAreaBytes) < 2) {
-      read();
-    } else {
-      try {
-        reader.thread = StartHelperThread(read);
-      } catch (const std::system_error&) {
-        read();
-      }
-    }
+    StartSideWork(reader, run.areaTable.size() * kAreaBytes, [&] {
+      ReadReplacedControlFile(path, build.reportsChanges, replaced);
+    });
   }
   // The sysop's own areas of a previous areas.toml are known before the
   // run decides what it writes: an area of the same tag gives way to them.
@@ -168,8 +113,7 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
     }
   }
   const WrittenFile written = DecideWrittenFile(run, &kept);
-  if (reader.thread.joinable()) reader.thread.join();
-  if (replacedFailure) std::rethrow_exception(replacedFailure);
+  FinishSideWork(reader);
   if (toml) SettleKeptTables(kept, WrittenDivisionKeys(written));
 
   // Decided before anything is created, so that a file that is refused
@@ -180,16 +124,19 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
   const FileChange change = CompareWithReplaced(
       written, form, kept, replaced.areas, [&](std::size_t at) {
         if (replaced.input) return AreasTomlAreaTexts(replaced.input->text, at);
-        ReplacedAreaTexts texts =
-            ControlFileAreaTexts(ReaderOf(*replaced.file), at);
+        ReplacedAreaTexts texts = ControlFileAreaTexts(
+            ReaderOf(*replaced.file), at, build.controlFileEndsAtCtrlZ);
         texts.division = ControlFileDivisionAt(replaced.areas, at);
         return texts;
       });
   replaced.input.reset();
+  const bool foreign = IsForeignControlFile(replaced);
   replaced.areas = ReplacedAreaTable();
   // The old bytes stay at hand for the comparison with the new ones; an
   // areas.toml is opened once more for that.
-  if (toml && build.reportsChanges) replaced.file = OpenReplacedFile(path);
+  if (toml && build.reportsChanges) {
+    replaced.file = OpenReplacedFile(path).file;
+  }
   NightOutput night;
   if (build.reportsChanges && replaced.file) {
     KeepOldBytesOpen(replaced.file->fd, night.old);
@@ -198,15 +145,20 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
     CloseInputFile(*replaced.file);
     replaced.file.reset();
   }
+  // Once the old file's areas are gone: the findings of a large board take
+  // the memory they leave.
+  const FileFindings findings = CheckWrittenFile(written, form, kept, path);
   const std::string& namesPath = run.settings.namesPath;
-  const std::vector<DoubtRecord> doubts =
-      WeighNightDoubts({path, run.filesNotAsWritten, change, namesPath,
-                        names ? &names->table : nullptr});
+  const std::vector<DoubtRecord> doubts = WeighNightDoubts(
+      {path, run.filesNotAsWritten, replaced.unreadable, foreign, change,
+       command.maxGone, BbsWouldNotTake(findings), namesPath,
+       names ? &names->table : nullptr});
   const bool writesNames = names && NamesFileChanges(names->table);
   const bool refused =
       !doubts.empty() && build.refusesDoubtfulNights && !command.force;
   if (refused) {
     WriteSkippedLines(written, configName);
+    WriteFindingLines(findings);
     for (const DoubtRecord& doubt : doubts) WriteConsoleLine(doubt.refusal);
     if (!checkOnly) return kDoubtfulNightRefused;
   }
@@ -228,16 +180,13 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
   }
   StartNightOutput(command, change, file ? &*file : nullptr, night);
   if (!refused) WriteSkippedLines(written, configName);
-  std::vector<std::string> warnings;
   if (file || night.capturesNewBytes) {
     OutputSink sink{[&file, &night](std::string_view bytes) {
                       if (file) WriteToFile(*file, bytes.data(), bytes.size());
                       TakeWrittenBytes(night, bytes);
                     },
                     {}};
-    warnings = WriteCheckedFile(written, form, kept, path, sink);
-  } else {
-    warnings = CheckWrittenFile(written, form, kept, path);
+    WriteWrittenFile(written, form, kept, sink);
   }
   // The records view the area list until the file is rendered: an input
   // changed meanwhile leaves the old file in place.
@@ -258,14 +207,11 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
   }
   ShowNightDiff(command, path, file ? &*file : nullptr, night);
   if (!refused) {
-    std::vector<std::string> doubtWarnings;
     for (const DoubtRecord& doubt : doubts) {
-      if (!doubt.warning.empty()) doubtWarnings.push_back(doubt.warning);
+      if (!doubt.warning.empty()) WriteConsoleLine(doubt.warning);
     }
-    warnings.insert(warnings.begin(), doubtWarnings.begin(),
-                    doubtWarnings.end());
+    WriteFindingLines(findings);
   }
-  WriteConsoleLines(warnings);
   if (build.reportsChanges) {
     WriteChangeLines(change);
     WriteConsoleLine(SummaryLine(written, kept, change,
@@ -274,33 +220,33 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
                                      ? SummaryKind::kUnchanged
                                      : SummaryKind::kWritten));
   }
-  const bool warned = refused || !warnings.empty() ||
-                      !written.lettersWithoutGroup.empty() ||
-                      !written.unmatchedExclusions.empty();
-  return checkOnly && warned ? kCheckWarned : 0;
+  return refused ? kDoubtfulNightRefused : 0;
 }
 
 // Writes the control file, or the fork's areas.toml when the path asks for
-// it, and checks what it wrote; with `checkOnly`, decides and checks without
-// writing. With `names` (KEEPNAMES), the names file is replaced too, right
-// before the control file is. Returns the exit code. A failure meanwhile
-// that names no file of its own is the written file's.
+// it, once it is decided, checked and weighed; with --check, does all but
+// the writing. With `names` (KEEPNAMES), the names file is replaced too,
+// right before the control file is. Returns the exit code. A failure
+// meanwhile that names no file of its own is the written file's.
 int WriteOutputPhase(const RunState& run, const CommandLine& command,
                      std::string_view configName, const NamesReading* names) {
   const std::string& path = run.settings.controlFilePath;
   if (!OptionsFitPath(command, path)) return kUsageError;
-  WriteWritingLine(path);
+  if (command.action == CommandLine::Action::kCheck) {
+    WriteCheckingLine(path);
+  } else {
+    WriteWritingLine(path);
+  }
   return OnFile(path, RunError::Stream::kOutput, [&] {
     return WriteOutputFile(run, command, configName, names);
   });
 }
 
 // The Unix build's warning of an input that gives no area at all: an area
-// list that lost its lines empties the board. Returns whether it warned.
-bool WarnOfNoArea(const RunState& run, const std::string& path) {
-  if (!ThisBuild().speaksUnix || !run.areaTable.empty()) return false;
+// list that lost its lines empties the board.
+void WarnOfNoArea(const RunState& run, const std::string& path) {
+  if (!ThisBuild().speaksUnix || !run.areaTable.empty()) return;
   WriteConsoleLine(NoAreaWarning(ConsoleFileName(path)));
-  return true;
 }
 
 }  // namespace
@@ -357,24 +303,21 @@ int RunConverter(const std::vector<std::string>& arguments) {
 
   const RunSettings& settings = run.settings;
   const bool fromFidoConfig = !settings.fidoConfigPath.empty();
-  // Whether the readers of the areas' files warned.
-  bool inputsWarned = false;
   if (fromFidoConfig) {
-    fidoConfig = OnFile(settings.fidoConfigPath, RunError::Stream::kInput, [&] {
-      return ReadFidoConfigPhase(*configPath, run, inputsWarned);
-    });
-    inputsWarned |= WarnOfNoArea(run, settings.fidoConfigPath);
+    fidoConfig = OnFile(settings.fidoConfigPath, RunError::Stream::kInput,
+                        [&] { return ReadFidoConfigPhase(*configPath, run); });
+    WarnOfNoArea(run, settings.fidoConfigPath);
   } else {
     areaList = ReadWholeInputPhase(settings.areaListPath);
-    WarnOfCutLastLine(settings.areaListPath, areaList.text, inputsWarned);
+    WarnOfCutLastLine(settings.areaListPath, areaList.text);
     OnFile(settings.areaListPath, RunError::Stream::kInput,
            [&] { ReadAreaList(areaList.text, run); });
-    inputsWarned |= WarnOfNoArea(run, settings.areaListPath);
+    WarnOfNoArea(run, settings.areaListPath);
     MarkAreasNotFound(run);
     const std::vector<std::string_view> unlisted =
         OnFile(settings.squishConfigPath, RunError::Stream::kInput, [&] {
           return ReadSquishConfig(settings.squishConfigPath,
-                                  TosserFilesOnDisk(inputsWarned), run);
+                                  TosserFilesOnDisk(), run);
         });
     WriteNoteLines(unlisted.size(), [&](std::size_t i) {
       return std::string(unlisted[i]) +
@@ -399,16 +342,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
   }
   if (!numberingWarning.empty()) WriteConsoleLine(numberingWarning);
 
-  const bool checkOnly = command.action == CommandLine::Action::kCheck;
-  const int code =
-      WriteOutputPhase(run, command, *configPath, names ? &*names : nullptr);
-  // The numbering's, the configuration's and the input files' warnings are
-  // warnings as much as the check's own.
-  if (checkOnly && code == 0 &&
-      (!numberingWarning.empty() || !configWarnings.empty() || inputsWarned)) {
-    return kCheckWarned;
-  }
-  return code;
+  return WriteOutputPhase(run, command, *configPath, names ? &*names : nullptr);
 }
 
 }  // namespace tarvelo

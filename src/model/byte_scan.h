@@ -1,10 +1,12 @@
 #ifndef TARVELO_MODEL_BYTE_SCAN_H_
 #define TARVELO_MODEL_BYTE_SCAN_H_
 
-// Looking for one of two bytes in a text, many bytes at a time: the line
-// ends of a large input, the characters that cut a value of the control
-// file. Most texts hold neither, and are passed over in a few steps.
+// Looking for one of two bytes, or a control character, in a text, many
+// bytes at a time: the line ends of a large input, the characters that cut
+// a value of the control file. Most texts hold none, and are passed over
+// in a few steps.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -50,6 +52,67 @@ inline const char* FindEitherByte(const char* from, const char* end, char a,
     at += 8;
   }
   while (at < end && *at != a && *at != b) ++at;
+  return at;
+}
+
+// Whether `c` is a control character: a byte below 32 other than the tab,
+// or 127.
+constexpr bool IsControlByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte < 32 && byte != '\t') || byte == 127;
+}
+
+// The bytes that FindControlByte stops at: the control characters, and with
+// `cutters` also ";" and "%", which cut a value of the control file.
+constexpr std::array<bool, 256> StopBytes(bool cutters) {
+  std::array<bool, 256> stops{};
+  for (int byte = 0; byte < 256; ++byte) {
+    stops[byte] = IsControlByte(static_cast<char>(byte));
+  }
+  if (cutters) stops[';'] = stops['%'] = true;
+  return stops;
+}
+inline constexpr std::array<bool, 256> kControlStops = StopBytes(false);
+inline constexpr std::array<bool, 256> kValueStops = StopBytes(true);
+
+// Whether one of the sixteen bytes at `at` is one that FindControlByte
+// stops at.
+template <bool cutters>
+inline bool HasStopByte16(const char* at) {
+  typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+  const Bytes16 spaces = {32, 32, 32, 32, 32, 32, 32, 32,
+                          32, 32, 32, 32, 32, 32, 32, 32};
+  const Bytes16 tabs = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+  const Bytes16 dels = {127, 127, 127, 127, 127, 127, 127, 127,
+                        127, 127, 127, 127, 127, 127, 127, 127};
+  const Bytes16 semicolons = {';', ';', ';', ';', ';', ';', ';', ';',
+                              ';', ';', ';', ';', ';', ';', ';', ';'};
+  const Bytes16 percents = {'%', '%', '%', '%', '%', '%', '%', '%',
+                            '%', '%', '%', '%', '%', '%', '%', '%'};
+  Bytes16 bytes;
+  std::memcpy(&bytes, at, 16);
+  auto hits = ((bytes < spaces) & (bytes != tabs)) | (bytes == dels);
+  if (cutters) hits |= (bytes == semicolons) | (bytes == percents);
+  std::uint64_t halves[2];
+  std::memcpy(halves, &hits, 16);
+  return (halves[0] | halves[1]) != 0;
+}
+
+// The first control character (IsControlByte) in [from, end), or with
+// `cutters` the first of them, ";" and "%", or end: sixteen bytes at a
+// time (the last sixteen once more for the rest of a longer text), a short
+// text one byte at a time.
+template <bool cutters = false>
+inline const char* FindControlByte(const char* from, const char* end) {
+  const char* at = from;
+  if (end - at >= 16) {
+    while (end - at >= 16 && !HasStopByte16<cutters>(at)) at += 16;
+    if (at == end || (end - at < 16 && !HasStopByte16<cutters>(end - 16))) {
+      return end;
+    }
+  }
+  const std::array<bool, 256>& stops = cutters ? kValueStops : kControlStops;
+  while (at < end && !stops[static_cast<unsigned char>(*at)]) ++at;
   return at;
 }
 

@@ -23,7 +23,7 @@ bool IsAreasTomlPath(std::string_view path);
 // made a blank (the fork reads no \u escapes); bytes above 127 as they are.
 std::string TomlString(std::string_view text);
 
-// The areas.toml for a WrittenFile, in parts (WriteCheckedFile puts them
+// The areas.toml for a WrittenFile, in parts (WriteWrittenFile puts them
 // together): the header comment, the text of `kept` (the sysop's own tables
 // from the previous file, as SettleKeptTables gives them) and all
 // divisions, then the areas of each piece of CutWrittenFile in turn. Each

@@ -31,11 +31,14 @@ std::string PathOnUnix(std::string_view path) {
 void CheckAreaPath(Findings& findings, std::string_view tag,
                    std::string_view path) {
   if (path.empty()) {
-    findings.Add(tag, "no path, the BBS does not load its message areas");
+    findings.Add(tag, "no path, the BBS does not load its message areas",
+                 FindingWeight::kNotTaken);
   } else if (IsDosPath(path)) {
-    findings.Add(tag, "path " + Quoted(path) +
-                          " is a DOS path; the fork on Unix opens it as " +
-                          Quoted(PathOnUnix(path)));
+    findings.Add(tag,
+                 "path " + Quoted(path) +
+                     " is a DOS path; the fork on Unix opens it as " +
+                     Quoted(PathOnUnix(path)),
+                 FindingWeight::kTaken);
   }
 }
 
@@ -47,11 +50,14 @@ void CheckAreasTomlPiece(const WrittenFile& file, const WrittenCheck& check,
     const AreaRecord& area = *file.areas[i];
     std::string_view name = WrittenAreaName(area, file.groupLetterMode);
     if (HasDot(name)) {
-      findings.Add(area.tag, "area name " + Quoted(name) +
-                                 " holds a \".\", the BBS takes it for a "
-                                 "division and an area");
+      findings.Add(area.tag,
+                   "area name " + Quoted(name) +
+                       " holds a \".\", the BBS takes it for a division and "
+                       "an area",
+                   FindingWeight::kTaken);
     }
-    CheckTabOrQuote(findings, area.tag, "area name", name, kListedWithIt);
+    CheckTabOrQuote(findings, area.tag, "area name", name, kListedWithIt,
+                    FindingWeight::kTaken);
     CheckSharedName(file, check, piece, i, findings);
     CheckAreaPath(findings, area.tag, area.path);
   }
@@ -74,17 +80,21 @@ void CheckAreasTomlHead(const WrittenFile& file, const KeptTables& kept,
   std::unordered_set<std::string> seen;
   auto checkKey = [&](std::string_view subject, std::string_view key) {
     if (!seen.insert(UpperCaseText(key)).second) {
-      findings.Add(subject, "division key " + Quoted(key) +
-                                " stands twice in the file, the BBS lists "
-                                "its areas in each");
+      findings.Add(subject,
+                   "division key " + Quoted(key) +
+                       " stands twice in the file, the BBS lists its areas "
+                       "in each",
+                   FindingWeight::kTaken);
     }
   };
   for (const std::string& key : kept.divisionKeys) checkKey(key, key);
   for (const KeptAreaRecord& area : kept.areas) {
     if (!area.division.empty() &&
         !keys.contains(UpperCaseText(area.division))) {
-      findings.Add(area.tag, "division " + Quoted(area.division) +
-                                 " is not in the file, the BBS drops the area");
+      findings.Add(area.tag,
+                   "division " + Quoted(area.division) +
+                       " is not in the file, the BBS drops the area",
+                   FindingWeight::kNotTaken);
     }
     CheckAreaPath(findings, area.tag, area.path);
   }
@@ -93,14 +103,17 @@ void CheckAreasTomlHead(const WrittenFile& file, const KeptTables& kept,
     if (group.description.empty()) {
       findings.Add(group.flag,
                    "no group description, the BBS lists the division's "
-                   "areas twice");
+                   "areas twice",
+                   FindingWeight::kTaken);
     } else if (HasDot(group.description)) {
-      findings.Add(group.flag, "division key " + Quoted(group.description) +
-                                   " holds a \".\", the fork's editor takes "
-                                   "it for a division inside another");
+      findings.Add(group.flag,
+                   "division key " + Quoted(group.description) +
+                       " holds a \".\", the fork's editor takes it for a "
+                       "division inside another",
+                   FindingWeight::kTaken);
     }
     CheckTabOrQuote(findings, group.flag, "division name", group.description,
-                    kListedWithIt);
+                    kListedWithIt, FindingWeight::kTaken);
     checkKey(group.flag, group.description);
   }
 }
@@ -109,7 +122,8 @@ void CheckAreasTomlEnd(const WrittenFile& file, const KeptTables& kept,
                        std::string_view path, Findings& findings) {
   if (file.areas.empty() && kept.areas.empty()) {
     findings.Add(path,
-                 "no area in the file, the BBS starts without message areas");
+                 "no area in the file, the BBS starts without message areas",
+                 FindingWeight::kTaken);
   }
 }
 

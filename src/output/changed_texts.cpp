@@ -91,7 +91,7 @@ std::vector<ChangedTextRecord> FindChangedTexts(
     bool any = false;
     for (int field = 0; field < kAreaTextFields; ++field) {
       if (before.*texts[field] == after.*texts[field]) continue;
-      changed.push_back({file.areas[area]->tag,
+      changed.push_back({std::string(file.areas[area]->tag),
                          static_cast<AreaTextField>(field),
                          before.*texts[field], after.*texts[field]});
       any = true;

@@ -21,7 +21,7 @@
 namespace tarvelo {
 
 struct ChangedTextRecord {
-  std::string_view tag;  // as the new file writes it
+  std::string tag;  // as the new file writes it
   AreaTextField field;
   std::string before;
   std::string after;

@@ -8,7 +8,7 @@
 
 namespace tarvelo {
 
-// The control file for a WrittenFile, in parts (WriteCheckedFile puts them
+// The control file for a WrittenFile, in parts (WriteWrittenFile puts them
 // together): the header line, then each piece of CutWrittenFile in turn, a
 // piece that opens or closes its division writing "MsgDivisionBegin" or
 // "MsgDivisionEnd" too, and one area block per area. Every line ends in the

@@ -8,9 +8,11 @@
 // in a value (the compiler cuts the line there), division descriptions and
 // access texts of one word, MsgDivisionBegin lines of at most 254
 // characters, no style word for Squish areas alone (Audit, Attach) in a
-// *.MSG area, and, where the build's profile asks for it, no area path that
-// the compiler of the BBS's Unix ports crashes on. What both forms share
-// (the letters of the divisions, names of more than one area) is told too.
+// *.MSG area, no control character (control_file_values.h: the DOS and OS/2
+// compilers end the file at a Ctrl-Z), and, where the build's profile asks
+// for it, no area path that the compiler of the BBS's Unix ports crashes on
+// (compiler_paths.h). What both forms share (the letters of the divisions,
+// names of more than one area) is told too.
 
 #include <string_view>
 

@@ -135,6 +135,15 @@ void PairMiddle(const NewFileAreas& fresh,
 
 }  // namespace
 
+void NewAreaTable::Add(std::string_view tag, std::string_view name) {
+  for (std::string_view text : {tag, name}) {
+    text = text.substr(0, 255);
+    texts += static_cast<char>(text.size());
+    texts += text;
+  }
+  ++count;
+}
+
 FileChange CompareWithReplaced(const WrittenFile& file, WrittenForm form,
                                const KeptTables& kept,
                                const ReplacedAreaTable& replaced,
@@ -192,8 +201,8 @@ FileChange CompareWithReplaced(const WrittenFile& file, WrittenForm form,
     for (std::size_t i = std::max(same, keptCount); i < newEnd; ++i) {
       if (oldTags.contains(fresh.TagHashAt(i))) continue;
       const AreaRecord& area = *file.areas[i - keptCount];
-      change.newAreas.push_back(
-          {area.tag, WrittenAreaName(area, file.groupLetterMode)});
+      change.newAreas.Add(area.tag,
+                          WrittenAreaName(area, file.groupLetterMode));
     }
   }
   if (same < oldEnd) {

@@ -30,6 +30,39 @@ struct NewAreaRecord {
   std::string_view name;  // as the file writes it
 };
 
+// The new areas of a change, in order. Their texts are the table's own,
+// copied while they are what the new file writes (the records view the area
+// list, which may be rewritten once the file is written and before the
+// report is told), one after another in one text: a byte for the tag's
+// length, the tag, a byte for the name's length, the name. A first night of
+// a million areas keeps them in less memory than views of them would take.
+struct NewAreaTable {
+  std::string texts;
+  std::size_t count = 0;
+
+  // Adds an area; texts longer than 255 characters, which no area's are,
+  // keep their first 255.
+  void Add(std::string_view tag, std::string_view name);
+  std::size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+};
+
+// Calls `visit(area)` for each area of `table`, in order; the area views
+// the table.
+template <typename Visit>
+void ForEachNewArea(const NewAreaTable& table, Visit&& visit) {
+  std::string_view rest = table.texts;
+  for (std::size_t i = 0; i < table.count; ++i) {
+    NewAreaRecord area;
+    for (std::string_view* text : {&area.tag, &area.name}) {
+      const auto length = static_cast<unsigned char>(rest[0]);
+      *text = rest.substr(1, length);
+      rest.remove_prefix(1 + length);
+    }
+    visit(area);
+  }
+}
+
 struct FileChange {
   std::size_t areaCount = 0;          // in the new file, kept ones included
   std::size_t replacedAreaCount = 0;  // in the file it replaces
@@ -38,7 +71,7 @@ struct FileChange {
   // the new one does not hold. Both are left empty when the replaced
   // file's areas were only counted (not `listed`). Where there is no file to
   // replace, or it holds no area, every area of the new file is new.
-  std::vector<NewAreaRecord> newAreas;
+  NewAreaTable newAreas;
   std::vector<ReplacedAreaTexts> goneAreas;
   // The keys of the divisions of a replaced areas.toml that the new file
   // holds no more, in file order (left empty with the areas).
@@ -52,8 +85,8 @@ struct FileChange {
 
 // Compares the areas `file` writes in `form`, with the `kept` ones of an
 // areas.toml, against those of the `replaced` file, whose gone and changed
-// areas `textsAt` tells. The new areas and the changed texts' tags view
-// the records of `file`. Where a tag stands more than once, its areas are
+// areas `textsAt` tells. The report keeps its own copies of the texts it
+// tells. Where a tag stands more than once, its areas are
 // paired where they stand alike at the start or at the end of both files,
 // else the first with the first.
 FileChange CompareWithReplaced(const WrittenFile& file, WrittenForm form,

@@ -9,10 +9,36 @@ std::string LeftAsItWas(std::string_view path) {
   return "; " + std::string(path) + " is left as it was (--force writes it)";
 }
 
+constexpr std::string_view kItIsLeft = "; it is left as it was (--force ";
+
+// Whether more of the replaced file's areas are gone than `limit` allows.
+bool GoesBeyond(const FileChange& change, const GoneLimit& limit) {
+  const std::size_t gone = change.goneAreas.size();
+  if (!limit.percent) return gone > limit.count;
+  return gone * 100 > limit.count * change.replacedAreaCount;
+}
+
 }  // namespace
+
+std::optional<GoneLimit> ReadGoneLimit(std::string_view text) {
+  GoneLimit limit;
+  limit.text = text;
+  if (text.ends_with('%')) {
+    limit.percent = true;
+    text.remove_suffix(1);
+  }
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  for (char digit : text) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    limit.count = limit.count * 10 + static_cast<std::size_t>(digit - '0');
+  }
+  if (limit.percent && limit.count > 100) return std::nullopt;
+  return limit;
+}
 
 std::vector<DoubtRecord> WeighNightDoubts(const NightFacts& facts) {
   std::vector<DoubtRecord> doubts;
+  const std::string path(facts.path);
   for (const std::string& file : facts.filesNotAsWritten) {
     doubts.push_back({DoubtKind::kNotAsWritten,
                       file +
@@ -41,17 +67,54 @@ std::vector<DoubtRecord> WeighNightDoubts(const NightFacts& facts) {
            "Warning: " + problem + "; no area keeps a name by it"});
     }
   }
+  if (!facts.unreadableReason.empty()) {
+    const std::string what =
+        path + ": cannot be read (" + std::string(facts.unreadableReason) + ")";
+    doubts.push_back({DoubtKind::kUnreadable,
+                      what + std::string(kItIsLeft) + "writes it)",
+                      "Warning: " + what});
+  }
   const FileChange& change = facts.change;
-  if (EmptiesReplacedFile(change)) {
+  if (facts.foreign) {
+    const std::string what = path + ": was not written by tarvelo and ";
+    const std::string areas = Count(change.replacedAreaCount) + " areas";
+    doubts.push_back(
+        {DoubtKind::kForeign,
+         what + "holds " + areas + std::string(kItIsLeft) + "replaces it)",
+         "Warning: " + what + "held " + areas});
+  }
+  if (facts.goneLimit) {
+    const GoneLimit& limit = *facts.goneLimit;
+    if (GoesBeyond(change, limit)) {
+      const std::string allows =
+          ", more than --max-gone=" + limit.text + " allows";
+      const std::string gone = Count(change.goneAreas.size()) + " of ";
+      doubts.push_back({DoubtKind::kTooManyGone,
+                        path + ": " + gone + "its " +
+                            Count(change.replacedAreaCount) +
+                            " areas would be gone" + allows +
+                            std::string(kItIsLeft) + "writes it)",
+                        "Warning: " + path + ": " + gone + "the " +
+                            Count(change.replacedAreaCount) +
+                            " areas it held are gone" + allows});
+    }
+  } else if (EmptiesReplacedFile(change)) {
     doubts.push_back({DoubtKind::kEmptied,
-                      std::string(facts.path) + ": the new file would hold " +
+                      path + ": the new file would hold " +
                           Count(change.areaCount) + " of its " +
-                          Count(change.replacedAreaCount) +
-                          " areas; it is left as it was (--force writes it)",
-                      "Warning: " + std::string(facts.path) +
-                          ": the new file holds " + Count(change.areaCount) +
-                          " of the " + Count(change.replacedAreaCount) +
-                          " areas it held"});
+                          Count(change.replacedAreaCount) + " areas" +
+                          std::string(kItIsLeft) + "writes it)",
+                      "Warning: " + path + ": the new file holds " +
+                          Count(change.areaCount) + " of the " +
+                          Count(change.replacedAreaCount) + " areas it held"});
+  }
+  if (facts.notTaken) {
+    doubts.push_back({DoubtKind::kNotTaken,
+                      path +
+                          ": the BBS would not take the new file (see the "
+                          "warnings above)" +
+                          std::string(kItIsLeft) + "writes it)",
+                      ""});
   }
   return doubts;
 }

@@ -15,15 +15,35 @@ bool HasDot(std::string_view text) {
   return FindEitherByte(text.data(), end, '.', '.') != end;
 }
 
+bool BbsWouldNotTake(const FileFindings& findings) {
+  for (const Findings& part : findings.parts) {
+    if (std::find(part.weights.begin(), part.weights.end(),
+                  FindingWeight::kNotTaken) != part.weights.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> FindingLines(const FileFindings& findings) {
+  std::vector<std::string> lines;
+  ForEachFinding(findings, [&lines](const FindingRecord& finding) {
+    lines.emplace_back(finding.line);
+  });
+  return lines;
+}
+
 void CheckTabOrQuote(Findings& findings, std::string_view subject,
                      std::string_view what, std::string_view name,
-                     std::string_view consequence) {
+                     std::string_view consequence, FindingWeight weight) {
   const char* end = name.data() + name.size();
   const char* at = FindEitherByte(name.data(), end, '\t', '"');
   if (at == end) return;
-  findings.Add(subject, std::string(what) + " " + Quoted(name) + " holds " +
-                            (*at == '\t' ? "a tab" : "a double quote") + ", " +
-                            std::string(consequence));
+  findings.Add(subject,
+               std::string(what) + " " + Quoted(name) + " holds " +
+                   (*at == '\t' ? "a tab" : "a double quote") + ", " +
+                   std::string(consequence),
+               weight);
 }
 
 WrittenCheck StartWrittenCheck(const WrittenFile& file, WrittenForm form) {
@@ -63,48 +83,38 @@ void CheckSharedName(const WrittenFile& file, const WrittenCheck& check,
   }
   problem += " is the name of " + std::to_string(shared.areas) +
              " areas, the BBS reaches only this one";
-  findings.Add(record.tag, problem);
+  findings.Add(record.tag, problem, FindingWeight::kTaken);
 }
 
-std::vector<std::string> CheckWrittenPiece(const WrittenFile& file,
-                                           const WrittenCheck& check,
-                                           const WrittenPiece& piece) {
-  Findings findings;
+namespace {
+
+void CheckWrittenPiece(const WrittenFile& file, const WrittenCheck& check,
+                       const WrittenPiece& piece, Findings& findings) {
   if (check.form == WrittenForm::kControlFile) {
     CheckControlFilePiece(file, check, piece, findings);
   } else {
     CheckAreasTomlPiece(file, check, piece, findings);
   }
-  return std::move(findings.lines);
 }
 
-std::vector<std::string> CollectWarnings(
-    const WrittenFile& file, const WrittenCheck& check, const KeptTables& kept,
-    std::string_view path,
-    std::vector<std::vector<std::string>>& pieceWarnings) {
-  Findings findings;
-  const bool toml = check.form == WrittenForm::kAreasToml;
-  if (toml) CheckAreasTomlHead(file, kept, findings);
-  for (std::vector<std::string>& piece : pieceWarnings) {
-    for (std::string& line : piece) findings.lines.push_back(std::move(line));
-  }
-  if (toml) CheckAreasTomlEnd(file, kept, path, findings);
-  return std::move(findings.lines);
-}
+}  // namespace
 
-std::vector<std::string> CheckWrittenFile(const WrittenFile& file,
-                                          WrittenForm form,
-                                          const KeptTables& kept,
-                                          std::string_view path) {
+FileFindings CheckWrittenFile(const WrittenFile& file, WrittenForm form,
+                              const KeptTables& kept, std::string_view path) {
   const WrittenCheck check = StartWrittenCheck(file, form);
   const std::vector<WrittenPiece> pieces =
       CutWrittenFile(file, kWrittenPieceAreas);
-  std::vector<std::vector<std::string>> pieceWarnings(pieces.size());
-  ForEachPiece(pieces.size(), PhaseThreads(file.areas.size() * 100),
-               [&](std::size_t p) {
-                 pieceWarnings[p] = CheckWrittenPiece(file, check, pieces[p]);
-               });
-  return CollectWarnings(file, check, kept, path, pieceWarnings);
+  // The parts: what stands before the areas, each piece, what stands after.
+  FileFindings findings;
+  findings.parts.resize(pieces.size() + 2);
+  const bool toml = form == WrittenForm::kAreasToml;
+  if (toml) CheckAreasTomlHead(file, kept, findings.parts.front());
+  ForEachPiece(
+      pieces.size(), PhaseThreads(file.areas.size() * 100), [&](std::size_t p) {
+        CheckWrittenPiece(file, check, pieces[p], findings.parts[p + 1]);
+      });
+  if (toml) CheckAreasTomlEnd(file, kept, path, findings.parts.back());
+  return findings;
 }
 
 }  // namespace tarvelo

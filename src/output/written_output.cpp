@@ -5,11 +5,8 @@
 
 namespace tarvelo {
 
-std::vector<std::string> WriteCheckedFile(const WrittenFile& file,
-                                          WrittenForm form,
-                                          const KeptTables& kept,
-                                          std::string_view path,
-                                          OutputSink& sink) {
+void WriteWrittenFile(const WrittenFile& file, WrittenForm form,
+                      const KeptTables& kept, OutputSink& sink) {
   const bool toml = form == WrittenForm::kAreasToml;
   if (toml) {
     WriteAreasTomlHead(file, kept, sink.pending);
@@ -17,10 +14,8 @@ std::vector<std::string> WriteCheckedFile(const WrittenFile& file,
     WriteControlFileHead(sink.pending);
   }
   DeliverWhenFull(sink);
-  const WrittenCheck check = StartWrittenCheck(file, form);
   const std::vector<WrittenPiece> pieces =
       CutWrittenFile(file, kWrittenPieceAreas);
-  std::vector<std::vector<std::string>> pieceWarnings(pieces.size());
   RenderInOrder(
       pieces.size(), toml ? AreasTomlSizeHint(file) : ControlFileSizeHint(file),
       [&](std::size_t p, std::string& out) {
@@ -29,11 +24,9 @@ std::vector<std::string> WriteCheckedFile(const WrittenFile& file,
         } else {
           WriteControlFilePiece(file, pieces[p], out);
         }
-        pieceWarnings[p] = CheckWrittenPiece(file, check, pieces[p]);
       },
       sink);
   FinishOutput(sink);
-  return CollectWarnings(file, check, kept, path, pieceWarnings);
 }
 
 }  // namespace tarvelo

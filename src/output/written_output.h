@@ -1,10 +1,6 @@
 #ifndef TARVELO_OUTPUT_WRITTEN_OUTPUT_H_
 #define TARVELO_OUTPUT_WRITTEN_OUTPUT_H_
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "model/kept_tables.h"
 #include "output/output_sink.h"
 #include "output/written_check.h"
@@ -12,15 +8,12 @@
 
 namespace tarvelo {
 
-// Writes `file` to `sink` in `form` (the control file, or the fork's
-// areas.toml with the `kept` tables ahead of it) and checks what it wrote,
-// each piece right after it is rendered, on worker threads for a large file.
-// Returns the warnings in file order, as CheckWrittenFile gives them.
-std::vector<std::string> WriteCheckedFile(const WrittenFile& file,
-                                          WrittenForm form,
-                                          const KeptTables& kept,
-                                          std::string_view path,
-                                          OutputSink& sink);
+// Writes `file` to `sink` in `form`: the control file, or the fork's
+// areas.toml with the `kept` tables ahead of it; a piece of CutWrittenFile
+// at a time, on worker threads for a large file. The file is checked
+// before it is written (CheckWrittenFile), while nothing is created yet.
+void WriteWrittenFile(const WrittenFile& file, WrittenForm form,
+                      const KeptTables& kept, OutputSink& sink);
 
 }  // namespace tarvelo
 

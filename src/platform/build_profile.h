@@ -36,11 +36,15 @@ struct BuildProfile {
   bool unixOptions;
   // The executable's name in the usage and version texts.
   const char* programName;
-  // The check of the control file warns of an area path whose second
-  // character is ":" and whose third is neither "\" nor "/" ("C:", "a:b"):
-  // the BBS's compiler of its Unix ports crashes on it, where those of DOS
-  // and OS/2 read a drive letter.
-  bool warnsOfBareDrivePaths;
+  // The check of the control file tells of the area paths that the BBS's
+  // compiler of its Unix ports crashes on (compiler_paths.h), where those
+  // of DOS and OS/2 read a drive letter.
+  bool checksUnixPortPaths;
+  // The BBS's control file compiler reads the file as its C library's text
+  // file, which ends at the first Ctrl-Z (DOS, OS/2); that of the BBS's Unix
+  // ports reads a Ctrl-Z as any other byte. The old control file is read as
+  // the compiler reads it, and the check tells what it does with a Ctrl-Z.
+  bool controlFileEndsAtCtrlZ;
   // A skipped area's console line tells why it is skipped
   // ("<tag> Skipped ! (<reason>)"); otherwise it reads "<tag> Skipped !".
   bool tellsSkipReasons;

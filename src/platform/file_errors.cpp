@@ -1,6 +1,7 @@
 #include "platform/file_errors.h"
 
 #include <errno.h>
+#include <string.h>
 
 #include "platform/posix_io.h"
 
@@ -45,5 +46,11 @@ int FileErrorCode(int code, int err) {
 }
 
 int LastFileSystemError() { return lastFileSystemError; }
+
+std::string SystemErrorText(int err) {
+  char text[256];
+  // The GNU strerror_r, which may hand back a text of its own.
+  return ::strerror_r(err, text, sizeof text);
+}
 
 }  // namespace tarvelo

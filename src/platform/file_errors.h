@@ -30,6 +30,8 @@ int FileErrorCode(int code, int err);
 // thread returned, as errno is for the call that failed: read it right
 // after the call.
 int LastFileSystemError();
+// The system's own words for its error number `err` ("Permission denied").
+std::string SystemErrorText(int err);
 
 }  // namespace tarvelo
 

@@ -47,7 +47,7 @@ void CloseInputFile(InputFile& file);
 // Reads up to `room` bytes of the open file from `offset` on, without moving
 // where it stands, so that several threads may read one file at once;
 // returns fewer only at the file's end. A read error ends the run with a
-// run-time error.
+// run-time error that carries the system's error number.
 std::size_t ReadFromFileAt(const InputFile& file, std::size_t offset,
                            char* into, std::size_t room);
 

@@ -78,11 +78,15 @@ Outcome RunTwice(Runner runner) {
 }
 
 // The areas of `text` read as an old control file, on one thread and on
-// three, must be the same.
-tarvelo::ReplacedAreaTable ReadOldControlFile(std::string_view text) {
-  tarvelo::ReplacedAreaTable one = tarvelo::ReadControlFileAreas(text, true);
+// three, must be the same; with `ctrlZEndsText` up to its first Ctrl-Z, as
+// the DOS and OS/2 compilers read it.
+tarvelo::ReplacedAreaTable ReadOldControlFile(std::string_view text,
+                                              bool ctrlZEndsText) {
+  tarvelo::ReplacedAreaTable one =
+      tarvelo::ReadControlFileAreas(text, true, ctrlZEndsText);
   tarvelo::SetPhaseThreadsForTesting(1, 3);
-  tarvelo::ReplacedAreaTable three = tarvelo::ReadControlFileAreas(text, true);
+  tarvelo::ReplacedAreaTable three =
+      tarvelo::ReadControlFileAreas(text, true, ctrlZEndsText);
   tarvelo::SetPhaseThreadsForTesting(0, 0);
   if (one.areaCount != three.areaCount ||
       one.areas.size() != three.areas.size()) {
@@ -118,8 +122,10 @@ void CheckWritten(const tarvelo::InMemoryRunResult& result) {
       toml.areas.size() != Count(out, "\r\nMsgarea ")) {
     std::abort();
   }
-  // Read back as the file a later run replaces: every area, with its tag.
-  tarvelo::ReplacedAreaTable written = ReadOldControlFile(out);
+  // Read back as the file a later run replaces, as the compiler of the
+  // Unix ports reads it (a Ctrl-Z in a text ends nothing): every area, with
+  // its tag.
+  tarvelo::ReplacedAreaTable written = ReadOldControlFile(out, false);
   if (written.areas.size() != toml.areas.size()) std::abort();
   tarvelo::FormContent control = tarvelo::ReadControlFileForm(out);
   for (std::size_t i = 0; i < written.areas.size(); ++i) {
@@ -146,7 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   // any of them may stand there.
   tarvelo::KeptTables kept = tarvelo::ReadKeptAreasToml(rest, {"Lokal"});
   tarvelo::SettleKeptTables(kept, {"Lokal"});
-  ReadOldControlFile(rest);
+  ReadOldControlFile(rest, true);
+  ReadOldControlFile(rest, false);
   std::string_view config = NextPart(rest);
   std::string_view areas = NextPart(rest);
   std::string_view tosser = NextPart(rest);

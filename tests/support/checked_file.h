@@ -38,15 +38,24 @@ struct Row {
   const char* label;
   std::function<void(CheckedFile&)> change;
   Lines warnings;
+  // One of the warnings means that the BBS would not take the file.
+  bool notTaken = false;
 };
+
+// The lines of the check of `file`.
+inline Lines CheckedLines(const WrittenFile& file, WrittenForm form,
+                          const KeptTables& kept, std::string_view path) {
+  return FindingLines(CheckWrittenFile(file, form, kept, path));
+}
 
 inline void CheckRows(const std::vector<Row>& rows, WrittenForm form) {
   for (const Row& row : rows) {
     CheckedFile setup;
     row.change(setup);
-    EXPECT_EQ(CheckWrittenFile(setup.File(), form, setup.kept, "areas.toml"),
-              row.warnings)
-        << row.label;
+    const FileFindings findings =
+        CheckWrittenFile(setup.File(), form, setup.kept, "areas.toml");
+    EXPECT_EQ(FindingLines(findings), row.warnings) << row.label;
+    EXPECT_EQ(BbsWouldNotTake(findings), row.notTaken) << row.label;
   }
 }
 

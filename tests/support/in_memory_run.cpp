@@ -40,7 +40,9 @@ bool TextsReadBack(const WrittenFile& written, std::string_view text,
                    WrittenForm form) {
   ReplacedAreaTable table;
   if (form == WrittenForm::kControlFile) {
-    table = ReadControlFileAreas(text, true);
+    // As the compiler of the Unix ports reads it: a Ctrl-Z in a text ends
+    // nothing, and every area is there.
+    table = ReadControlFileAreas(text, true, false);
   } else {
     table.listed = true;
     ReadKeptAreasToml(text, {}, &table);
@@ -98,22 +100,23 @@ void FinishRun(RunState& run, InMemoryRunResult& result, bool fromFidoConfig,
        SkipReportLines(written, ThisBuild().tellsSkipReasons, "tarvelo.cfg")) {
     result.console += line + "\n";
   }
-  // Both forms written and checked as a run writes them.
+  // Both forms checked and written as a run checks and writes them.
   OutputSink sink{
       [&result](std::string_view bytes) { result.controlFile.append(bytes); },
       {}};
-  for (const std::string& line :
-       WriteCheckedFile(written, WrittenForm::kControlFile, KeptTables(),
-                        "msgarea.ctl", sink)) {
+  for (const std::string& line : FindingLines(CheckWrittenFile(
+           written, WrittenForm::kControlFile, KeptTables(), "msgarea.ctl"))) {
     result.warnings += line + "\n";
   }
+  WriteWrittenFile(written, WrittenForm::kControlFile, KeptTables(), sink);
   sink.deliver = [&result](std::string_view bytes) {
     result.areasToml.append(bytes);
   };
-  for (const std::string& line : WriteCheckedFile(
-           written, WrittenForm::kAreasToml, kept, "areas.toml", sink)) {
+  for (const std::string& line : FindingLines(CheckWrittenFile(
+           written, WrittenForm::kAreasToml, kept, "areas.toml"))) {
     result.warnings += line + "\n";
   }
+  WriteWrittenFile(written, WrittenForm::kAreasToml, kept, sink);
   result.textsReadBack =
       TextsReadBack(written, result.controlFile, WrittenForm::kControlFile) &&
       TextsReadBack(written, result.areasToml, WrittenForm::kAreasToml);

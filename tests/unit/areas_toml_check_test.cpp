@@ -41,7 +41,8 @@ TEST(AreasTomlCheckTest, HoldsTheAreasTomlToTheForksLoader) {
           {"no path",
            [](CheckedFile& s) { s.area.path = ""; },
            {"Warning: FIDO.GER: no path, the BBS does not load its message "
-            "areas"}},
+            "areas"},
+           true},
           {"a drive letter",
            [](CheckedFile& s) { s.area.path = "d:/msg/ger"; },
            {"Warning: FIDO.GER: path \"d:/msg/ger\" is a DOS path; the fork "
@@ -68,7 +69,8 @@ TEST(AreasTomlCheckTest, HoldsTheAreasTomlToTheForksLoader) {
              s.kept.areas.push_back({"HAUS.CHAT", "Haus", "p", ""});
            },
            {"Warning: HAUS.CHAT: division \"Haus\" is not in the file, the BBS "
-            "drops the area"}},
+            "drops the area"},
+           true},
           {"kept areas in a kept division, ours and none",
            [](CheckedFile& s) {
              s.kept.divisionKeys = {"Haus"};
@@ -81,7 +83,8 @@ TEST(AreasTomlCheckTest, HoldsTheAreasTomlToTheForksLoader) {
            [](CheckedFile& s) {
              s.kept.areas.push_back({"TOP", "", "", ""});
            },
-           {"Warning: TOP: no path, the BBS does not load its message areas"}},
+           {"Warning: TOP: no path, the BBS does not load its message areas"},
+           true},
           {"a kept division with our key",
            [](CheckedFile& s) { s.kept.divisionKeys = {"fidonet"}; },
            {"Warning: F: division key \"FidoNet\" stands twice in the file, "
@@ -93,13 +96,13 @@ TEST(AreasTomlCheckTest, HoldsTheAreasTomlToTheForksLoader) {
 TEST(AreasTomlCheckTest, AFileWithoutAreas) {
   WrittenFile none;
   KeptTables kept;
-  EXPECT_EQ(CheckWrittenFile(none, WrittenForm::kControlFile, kept, "x.ctl"),
+  EXPECT_EQ(CheckedLines(none, WrittenForm::kControlFile, kept, "x.ctl"),
             Lines{});
-  EXPECT_EQ(CheckWrittenFile(none, WrittenForm::kAreasToml, kept, "a.toml"),
+  EXPECT_EQ(CheckedLines(none, WrittenForm::kAreasToml, kept, "a.toml"),
             Lines{"Warning: a.toml: no area in the file, the BBS starts "
                   "without message areas"});
   kept.areas.push_back({"LOCAL", "", "/msg/local", ""});
-  EXPECT_EQ(CheckWrittenFile(none, WrittenForm::kAreasToml, kept, "a.toml"),
+  EXPECT_EQ(CheckedLines(none, WrittenForm::kAreasToml, kept, "a.toml"),
             Lines{});
 }
 

@@ -53,5 +53,45 @@ TEST(ReadCommandLineTest, TakesForceAndQuietInFrontOfTheConfigurationFile) {
   }
 }
 
+// --max-gone=<n> or <p>%: a count, or a share of at most 100 percent; any
+// other value is an option the program does not know.
+TEST(ReadCommandLineTest, TakesMaxGoneWithACountOrAShare) {
+  if (TestedBuild() != "unix") return;
+  using Words = std::vector<std::string>;
+  struct Case {
+    const char* argument;
+    bool taken;
+    std::size_t count;
+    bool percent;
+  } cases[] = {
+      {"--max-gone=0", true, 0, false},
+      {"--max-gone=12", true, 12, false},
+      {"--max-gone=5%", true, 5, true},
+      {"--max-gone=100%", true, 100, true},
+      {"--max-gone=101%", false, 0, false},
+      {"--max-gone=", false, 0, false},
+      {"--max-gone=%", false, 0, false},
+      {"--max-gone=-1", false, 0, false},
+      {"--max-gone=1.5%", false, 0, false},
+      {"--max-gone", false, 0, false},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ReadCommandLine(Words{c.argument, "a"});
+    if (!c.taken) {
+      EXPECT_EQ(line.action, CommandLine::Action::kUnknownOption) << c.argument;
+      EXPECT_EQ(line.unknownOption, c.argument);
+      continue;
+    }
+    ASSERT_TRUE(line.maxGone) << c.argument;
+    EXPECT_EQ(line.maxGone->count, c.count) << c.argument;
+    EXPECT_EQ(line.maxGone->percent, c.percent) << c.argument;
+    EXPECT_EQ(line.words, Words{"a"});
+  }
+  // A later one counts.
+  EXPECT_EQ(ReadCommandLine(Words{"--max-gone=1", "--max-gone=2%", "a"})
+                .maxGone->text,
+            "2%");
+}
+
 }  // namespace
 }  // namespace tarvelo

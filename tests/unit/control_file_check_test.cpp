@@ -12,6 +12,7 @@ namespace {
 
 const std::string k101(101, 'x');
 const std::string k102(102, 'x');
+const std::string kLongMsgPath = std::string(96, 'm') + "%x";
 
 TEST(ControlFileCheckTest, HoldsTheControlFileToTheBbsCompiler) {
   const char* wrongWords =
@@ -26,27 +27,35 @@ TEST(ControlFileCheckTest, HoldsTheControlFileToTheBbsCompiler) {
           {"description of 102",
            [](CheckedFile& s) { s.area.description = k102; },
            {"Warning: FIDO.GER: description longer than 101 characters, the "
-            "BBS compiler rejects the line"}},
+            "BBS compiler rejects the line"},
+           true},
           {"path of 102",
-           [](CheckedFile& s) { s.area.path = k102; },
+           [](CheckedFile& s) {
+             s.area.path = k102;
+             s.area.base = MessageBase::kSquish;
+           },
            {"Warning: FIDO.GER: path longer than 101 characters, the BBS "
-            "compiler rejects the line"}},
+            "compiler rejects the line"},
+           true},
           {"tag of 102",
            [](CheckedFile& s) { s.area.tag = k102; },
            {"Warning: " + k102 +
             ": tag longer than 101 characters, the BBS compiler rejects the "
-            "line"}},
+            "line"},
+           true},
           {"origin line of 120",
            [](CheckedFile& s) { s.group.origin = std::string(86, 'o'); },
            {"Warning: FIDO.GER: Origin line longer than 119 characters, the "
-            "BBS compiler rejects the line"}},
+            "BBS compiler rejects the line"},
+           true},
           {"origin line of 119",
            [](CheckedFile& s) { s.group.origin = std::string(85, 'o'); },
            {}},
           {"dot in the area name",
            [](CheckedFile& s) { s.area.name = "F.01"; },
            {"Warning: FIDO.GER: area name \"F.01\" holds a \".\", the BBS "
-            "compiler rejects it"}},
+            "compiler rejects it"},
+           true},
           {"dot behind the letter, which the BBS does not see",
            [](CheckedFile& s) {
              s.group.flag = ".";
@@ -65,15 +74,18 @@ TEST(ControlFileCheckTest, HoldsTheControlFileToTheBbsCompiler) {
           {"dot in the division name",
            [](CheckedFile& s) { s.group.description = "Fido.Net"; },
            {"Warning: F: division name \"Fido.Net\" holds a \".\", the BBS "
-            "compiler rejects it"}},
+            "compiler rejects it"},
+           true},
           {"no address",
            [](CheckedFile& s) { s.area.address = ""; },
            {"Warning: FIDO.GER: no address for the Origin line (no "
-            "MAINADDRESS, ADDRESS or -p), the BBS compiler rejects it"}},
+            "MAINADDRESS, ADDRESS or -p), the BBS compiler rejects it"},
+           true},
           {"no network address",
            [](CheckedFile& s) { s.area.address = "main"; },
            {"Warning: FIDO.GER: origin address \"main\" is no network "
-            "address, the BBS compiler rejects the line"}},
+            "address, the BBS compiler rejects the line"},
+           true},
           {"known style words in any case",
            [](CheckedFile& s) {
              s.group.extraStyle = "hibit *.msg NoMailCheck";
@@ -94,14 +106,16 @@ TEST(ControlFileCheckTest, HoldsTheControlFileToTheBbsCompiler) {
           {"an unknown style word",
            [](CheckedFile& s) { s.group.extraStyle = "HiBit Lokal"; },
            {"Warning: F: EXTRASTYLE word \"Lokal\" is unknown to the BBS "
-            "compiler, it rejects the Style lines"}},
+            "compiler, it rejects the Style lines"},
+           true},
           {"style line of 120",
            [](CheckedFile& s) { s.group.extraStyle = std::string(86, 'x'); },
            {"Warning: F: EXTRASTYLE longer than 85 characters, the BBS "
             "compiler rejects the Style lines",
             "Warning: F: EXTRASTYLE word \"" + std::string(86, 'x') +
                 "\" is unknown to the BBS compiler, it rejects the Style "
-                "lines"}},
+                "lines"},
+           true},
           {"percent in the description",
            [](CheckedFile& s) { s.area.description = "100% Sysops"; },
            {"Warning: FIDO.GER: \"%\" in the description, the BBS compiler "
@@ -144,27 +158,93 @@ TEST(ControlFileCheckTest, HoldsTheControlFileToTheBbsCompiler) {
       WrittenForm::kControlFile);
 }
 
-// The compiler of the BBS's Unix ports crashes on these paths; those of DOS
-// and OS/2 take the first character for a drive letter.
-TEST(ControlFileCheckTest, PathsWithAColonSecondInTheBuildsThatWarnOfThem) {
-  const std::string crash =
-      "\" has a \":\" as its second character and no \"\\\" or \"/\" behind "
-      "it, the BBS compiler crashes on it";
-  const bool unixBuild = TestedBuild() == "unix";
-  std::vector<Row> rows;
-  for (std::string path : {"C:", "a:b", "C::x", "C:x:"}) {
-    rows.push_back({"a path the Unix ports crash on",
-                    [path](CheckedFile& s) { s.area.path = path; },
-                    unixBuild
-                        ? Lines{"Warning: FIDO.GER: path \"" + path + crash}
-                        : Lines{}});
-  }
-  for (std::string path : {"D:\\MSG\\A:B", "C:/msg", "C:\\", ":x", "ab:c"}) {
-    rows.push_back({"a path the compilers take",
-                    [path](CheckedFile& s) { s.area.path = path; },
-                    {}});
-  }
-  CheckRows(rows, WrittenForm::kControlFile);
+// A control character in a value: the DOS and OS/2 compilers end the file
+// at a Ctrl-Z, every compiler cuts the line at a NUL and keeps the others.
+TEST(ControlFileCheckTest, ControlCharacters) {
+  static const std::string kNulPath("/msg/a\0b", 8);
+  const bool endsFile = TestedBuild() != "unix";
+  CheckRows(
+      {
+          {"a Ctrl-Z behind a Ctrl-A in the description",
+           [](CheckedFile& s) { s.area.description = "Talk\x01 \x1a"; },
+           {endsFile ? "Warning: FIDO.GER: Ctrl-Z (byte 26) in the "
+                       "description, the BBS compiler reads it as the end of "
+                       "the file"
+                     : "Warning: FIDO.GER: Ctrl-A (byte 1) in the "
+                       "description, the BBS compiler keeps it as it stands"},
+           endsFile},
+          {"a NUL in the path",
+           [](CheckedFile& s) { s.area.path = kNulPath; },
+           {"Warning: FIDO.GER: NUL (byte 0) in the path, the BBS compiler "
+            "cuts the line there"}},
+          {"an Esc in the origin, a Del in the division name, a tab",
+           [](CheckedFile& s) {
+             s.group.origin = "\x1b[1mBox";
+             s.group.description = "Fido\x7f";
+             s.area.tag = "FIDO\tGER";
+           },
+           {"Warning: F: Del (byte 127) in the group description, the BBS "
+            "compiler keeps it as it stands",
+            "Warning: F: Esc (byte 27) in the origin, the BBS compiler keeps "
+            "it as it stands"}},
+      },
+      WrittenForm::kControlFile);
+}
+
+// The compiler of the BBS's Unix ports crashes on some paths with a drive
+// (compiler_paths_test.cpp has its rule); those of DOS and OS/2 read the
+// drive letter.
+TEST(ControlFileCheckTest, PathsTheUnixPortsCompilerCrashesOn) {
+  const bool unixPort = TestedBuild() == "unix";
+  CheckRows(
+      {
+          {"a Squish path",
+           [](CheckedFile& s) {
+             s.area.path = "D:/MSG/GER";
+             s.area.base = MessageBase::kSquish;
+           },
+           unixPort
+               ? Lines{"Warning: FIDO.GER: path \"D:/MSG/GER\" has no \"\\\" "
+                       "behind its drive, the BBS compiler drops the drive "
+                       "and crashes"}
+               : Lines{},
+           unixPort},
+          {"a *.MSG path, the base as the Style line gives it",
+           [](CheckedFile& s) {
+             s.area.path = "D:/x";
+             s.area.base = MessageBase::kSquish;
+             s.group.extraStyle = "SDM";
+           },
+           unixPort
+               ? Lines{"Warning: FIDO.GER: *.MSG path \"D:/x\" has no \"\\\" "
+                       "between its drive and its last \"/\" or \"\\\", the "
+                       "BBS compiler drops the drive and crashes"}
+               : Lines{},
+           unixPort},
+          {"a long *.MSG path, cut at a \"%\"",
+           [](CheckedFile& s) { s.area.path = kLongMsgPath; },
+           unixPort ? Lines{"Warning: FIDO.GER: \"%\" in the path, the BBS "
+                            "compiler cuts the line there",
+                            "Warning: FIDO.GER: *.MSG path \"" +
+                                std::string(96, 'm') +
+                                "\" of 96 characters or more, the BBS compiler "
+                                "crashes on it"}
+                    : Lines{"Warning: FIDO.GER: \"%\" in the path, the BBS "
+                            "compiler cuts the line there"},
+           unixPort},
+          {"a Squish base whose folder may be missing",
+           [](CheckedFile& s) {
+             s.area.path = "D:MSG\\F";
+             s.area.base = MessageBase::kSquish;
+           },
+           unixPort ? Lines{"Note: FIDO.GER: the BBS compiler crashes on path "
+                            "\"D:MSG\\F\" unless its folder exists"}
+                    : Lines{}},
+          {"a path all compilers take",
+           [](CheckedFile& s) { s.area.path = "D:\\MSG\\GER"; },
+           {}},
+      },
+      WrittenForm::kControlFile);
 }
 
 }  // namespace

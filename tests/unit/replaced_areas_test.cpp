@@ -16,14 +16,18 @@
 namespace tarvelo {
 namespace {
 
-// The tag and name of every area that `text` holds, as "TAG NAME" lines.
-std::vector<std::string> ListAreas(std::string_view text) {
-  ReplacedAreaTable table = ReadControlFileAreas(text, true);
+// The tag and name of every area that `text` holds, as "TAG NAME" lines,
+// read as a compiler that stops at a Ctrl-Z (`ctrlZEndsText`) or not.
+std::vector<std::string> ListAreas(std::string_view text,
+                                   bool ctrlZEndsText = true) {
+  ReplacedAreaTable table = ReadControlFileAreas(text, true, ctrlZEndsText);
   EXPECT_EQ(table.areas.size(), table.areaCount);
-  EXPECT_EQ(ReadControlFileAreas(text, false).areaCount, table.areaCount);
+  EXPECT_EQ(ReadControlFileAreas(text, false, ctrlZEndsText).areaCount,
+            table.areaCount);
   std::vector<std::string> areas;
   for (const ReplacedAreaRecord& area : table.areas) {
-    ReplacedAreaTexts texts = ControlFileAreaTexts(text, area.at);
+    ReplacedAreaTexts texts =
+        ControlFileAreaTexts(text, area.at, ctrlZEndsText);
     EXPECT_EQ(area.tagHash, TagHash(texts.tag)) << texts.tag;
     areas.push_back(texts.tag + " " + texts.name);
   }
@@ -57,12 +61,35 @@ TEST(ReadControlFileAreasTest, FindsTheMsgareaBlocksAsTheCompilerDoes) {
       // before the first area says nothing.
       {"Tag early\nMsgarea\nMsgarea N\nTag one\nTag two\nMsgarea\r\nTag\r\n",
        {" ", "two N", " "}},
-      // A Ctrl-Z ends the text; a file may begin with what spells "sgarea".
-      {"sgarea x\nMsgarea A\n\x1aMsgarea B\nTag t\n", {" A"}},
-      {"Msgarea A\nTag one\x1a two\n", {"one A"}},
+      // A file may begin with what spells "sgarea".
+      {"sgarea x\nMsgarea A\n", {" A"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ListAreas(c.text), c.areas) << c.text;
+    EXPECT_EQ(ListAreas(c.text, true), c.areas) << c.text;
+    EXPECT_EQ(ListAreas(c.text, false), c.areas) << c.text;
+  }
+}
+
+// The DOS and OS/2 compilers read the file up to its first Ctrl-Z, the one
+// of the Unix ports reads on: a Ctrl-Z written into a description must not
+// hide the areas behind it where the BBS has them.
+TEST(ReadControlFileAreasTest, ACtrlZEndsTheTextWhereTheCompilerStopsAtIt) {
+  struct Case {
+    std::string text;
+    Areas stopping;
+    Areas readingOn;
+  } cases[] = {
+      {"Msgarea A\nDesc x\x1a\nEnd Msgarea\nMsgarea B\nTag t\n",
+       {" A"},
+       {" A", "t B"}},
+      // Behind a Ctrl-Z, "Msgarea" is no keyword of its own.
+      {"Msgarea A\n\x1aMsgarea B\nTag t\n", {" A"}, {"t A"}},
+      {"Msgarea A\nTag one\x1a two\n", {"one A"}, {"one\x1a A"}},
+      {"Msgarea A\nDesc x\x1a\nTag late\n", {" A"}, {"late A"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ListAreas(c.text, true), c.stopping) << c.text;
+    EXPECT_EQ(ListAreas(c.text, false), c.readingOn) << c.text;
   }
 }
 
@@ -85,10 +112,10 @@ TEST(ReadControlFileAreasTest, PiecesOnThreadsGiveWhatOneThreadGives) {
     if (i == 20000) text += "% " + std::string(300000, 'x') + " Tag X\n";
   }
   text += "Msgarea Z\nTag LAST\n";
-  const ReplacedAreaTable one = ReadControlFileAreas(text, true);
+  const ReplacedAreaTable one = ReadControlFileAreas(text, true, true);
   for (bool listed : {true, false}) {
     SetPhaseThreadsForTesting(1, 4);
-    const ReplacedAreaTable four = ReadControlFileAreas(text, listed);
+    const ReplacedAreaTable four = ReadControlFileAreas(text, listed, true);
     SetPhaseThreadsForTesting(0, 0);
     EXPECT_EQ(four.areaCount, 40001u);
     if (!listed) continue;
@@ -100,10 +127,11 @@ TEST(ReadControlFileAreasTest, PiecesOnThreadsGiveWhatOneThreadGives) {
   }
   // Each area as the plain reading of its lines finds it.
   for (const ReplacedAreaRecord& area : one.areas) {
-    ASSERT_EQ(area.tagHash, TagHash(ControlFileAreaTexts(text, area.at).tag))
+    ASSERT_EQ(area.tagHash,
+              TagHash(ControlFileAreaTexts(text, area.at, true).tag))
         << area.at;
   }
-  EXPECT_EQ(ControlFileAreaTexts(text, one.areas.back().at).tag, "LAST");
+  EXPECT_EQ(ControlFileAreaTexts(text, one.areas.back().at, true).tag, "LAST");
 }
 
 // The one division of WrittenWith's files.
@@ -141,10 +169,10 @@ std::string ControlFileWith(const std::vector<std::string>& tags) {
 
 std::vector<std::string> ChangeLines(const FileChange& change) {
   std::vector<std::string> lines;
-  for (const NewAreaRecord& area : change.newAreas) {
+  ForEachNewArea(change.newAreas, [&lines](const NewAreaRecord& area) {
     lines.push_back("new " + std::string(area.tag) + " " +
                     std::string(area.name));
-  }
+  });
   for (const ReplacedAreaTexts& area : change.goneAreas) {
     lines.push_back("gone " + area.tag + " " + area.name);
   }
@@ -196,10 +224,10 @@ TEST(CompareWithReplacedTest, ListsTheAreasWhoseTagsComeAndGo) {
     std::vector<std::string> names;
     const WrittenFile file = WrittenWith(c.fresh, records, names);
     const std::string old = ControlFileWith(c.old);
-    const ReplacedAreaTable replaced = ReadControlFileAreas(old, true);
+    const ReplacedAreaTable replaced = ReadControlFileAreas(old, true, true);
     const FileChange change = CompareWithReplaced(
         file, WrittenForm::kControlFile, {}, replaced, [&](std::size_t at) {
-          ReplacedAreaTexts texts = ControlFileAreaTexts(old, at);
+          ReplacedAreaTexts texts = ControlFileAreaTexts(old, at, true);
           texts.division = ControlFileDivisionAt(replaced, at);
           return texts;
         });
@@ -208,7 +236,7 @@ TEST(CompareWithReplacedTest, ListsTheAreasWhoseTagsComeAndGo) {
     EXPECT_EQ(ChangeLines(change), c.lines) << c.label;
 
     // The DOS and OS/2 builds only count.
-    const ReplacedAreaTable counted = ReadControlFileAreas(old, false);
+    const ReplacedAreaTable counted = ReadControlFileAreas(old, false, true);
     const FileChange counts =
         CompareWithReplaced(file, WrittenForm::kControlFile, {}, counted, {});
     EXPECT_EQ(counts.replacedAreaCount, c.old.size()) << c.label;
@@ -243,7 +271,7 @@ TEST(CompareWithReplacedTest, FindsTheFirstDifferenceOnThreads) {
        {"new X N1899", "gone T300 N301"}},
   };
   const std::string text = ControlFileWith(old);
-  const ReplacedAreaTable replaced = ReadControlFileAreas(text, true);
+  const ReplacedAreaTable replaced = ReadControlFileAreas(text, true, true);
   for (const Case& c : cases) {
     std::vector<AreaRecord> records;
     std::vector<std::string> names;
@@ -251,7 +279,7 @@ TEST(CompareWithReplacedTest, FindsTheFirstDifferenceOnThreads) {
     SetPhaseThreadsForTesting(1, 4);
     const FileChange change = CompareWithReplaced(
         file, WrittenForm::kControlFile, {}, replaced, [&](std::size_t at) {
-          ReplacedAreaTexts texts = ControlFileAreaTexts(text, at);
+          ReplacedAreaTexts texts = ControlFileAreaTexts(text, at, true);
           texts.division = ControlFileDivisionAt(replaced, at);
           return texts;
         });
@@ -264,6 +292,24 @@ TEST(CompareWithReplacedTest, FindsTheFirstDifferenceOnThreads) {
     });
     EXPECT_EQ(lines, c.lines) << c.label;
   }
+}
+
+// The records view the area list's bytes, which another program may
+// rewrite once the file is written: the report keeps the texts it was
+// worked out from.
+TEST(CompareWithReplacedTest, TheNewAreasTextsAreTheReportsOwn) {
+  std::vector<std::string> tags = {"FIDO.GER", "FIDO.SYSOP"};
+  std::vector<AreaRecord> records;
+  std::vector<std::string> names;
+  const WrittenFile file = WrittenWith(tags, records, names);
+  ReplacedAreaTable none;
+  none.listed = true;
+  const FileChange change =
+      CompareWithReplaced(file, WrittenForm::kControlFile, {}, none, {});
+  for (std::string& tag : tags) tag.assign(tag.size(), '?');
+  for (std::string& name : names) name.assign(name.size(), '?');
+  EXPECT_EQ(ChangeLines(change),
+            (std::vector<std::string>{"new FIDO.GER N1", "new FIDO.SYSOP N2"}));
 }
 
 // The sysop's kept areas of an areas.toml stand in both files: they count

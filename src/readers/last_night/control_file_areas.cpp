@@ -130,15 +130,15 @@ void AddDivisions(const std::vector<ControlFilePiece>& pieces,
 }  // namespace
 
 ReplacedAreaTable ReadControlFileAreas(std::size_t size,
-                                       const ReadTextAt& readAt,
-                                       bool listAreas) {
+                                       const ReadTextAt& readAt, bool listAreas,
+                                       bool ctrlZEndsText) {
   const std::size_t threads = PhaseThreads(size);
   const std::size_t step = size / (threads * 4) + 1;
   std::vector<ControlFilePiece> pieces((size + step - 1) / step);
   for (ControlFilePiece& piece : pieces) piece.wide = size > kNarrowPlaces;
   ForEachPiece(pieces.size(), threads, [&](std::size_t p) {
     ReadPiece(readAt, size, p * step, std::min(size, (p + 1) * step), listAreas,
-              pieces[p]);
+              ctrlZEndsText, pieces[p]);
   });
 
   ReplacedAreaTable table;
@@ -181,8 +181,10 @@ ReplacedAreaTable ReadControlFileAreas(std::size_t size,
   return table;
 }
 
-ReplacedAreaTable ReadControlFileAreas(std::string_view text, bool listAreas) {
-  return ReadControlFileAreas(text.size(), TextReader(text), listAreas);
+ReplacedAreaTable ReadControlFileAreas(std::string_view text, bool listAreas,
+                                       bool ctrlZEndsText) {
+  return ReadControlFileAreas(text.size(), TextReader(text), listAreas,
+                              ctrlZEndsText);
 }
 
 // Reads the texts of the area whose Msgarea line begins `text`, up to the
@@ -220,22 +222,24 @@ bool ReadAreaTexts(std::string_view text, ReplacedAreaTexts& texts) {
   return false;
 }
 
-ReplacedAreaTexts ControlFileAreaTexts(std::string_view text, std::size_t at) {
-  text = text.substr(0, text.find('\x1a'));
+ReplacedAreaTexts ControlFileAreaTexts(std::string_view text, std::size_t at,
+                                       bool ctrlZEndsText) {
+  if (ctrlZEndsText) text = text.substr(0, text.find('\x1a'));
   ReplacedAreaTexts texts;
   ReadAreaTexts(text.substr(std::min(at, text.size())), texts);
   return texts;
 }
 
-ReplacedAreaTexts ControlFileAreaTexts(const ReadTextAt& readAt,
-                                       std::size_t at) {
+ReplacedAreaTexts ControlFileAreaTexts(const ReadTextAt& readAt, std::size_t at,
+                                       bool ctrlZEndsText) {
   // Our own area takes some three hundred bytes; a longer one is read again
   // in a larger window.
   for (std::size_t window = 1024;; window *= 2) {
     auto bytes = std::make_unique_for_overwrite<char[]>(window);
     std::size_t got = readAt(at, bytes.get(), window);
     std::string_view text(bytes.get(), got);
-    const std::size_t ctrlZ = text.find('\x1a');
+    const std::size_t ctrlZ =
+        ctrlZEndsText ? text.find('\x1a') : std::string_view::npos;
     text = text.substr(0, ctrlZ);
     ReplacedAreaTexts texts;
     if (ReadAreaTexts(text, texts) || got < window || ctrlZ != text.npos ||
@@ -244,6 +248,12 @@ ReplacedAreaTexts ControlFileAreaTexts(const ReadTextAt& readAt,
       return texts;
     }
   }
+}
+
+bool IsOwnControlFileHead(std::string_view head) {
+  constexpr std::string_view kOwnHead = "% This list was created by TARVELO";
+  static_assert(kOwnHead.size() == kOwnHeadSize);
+  return head.starts_with(kOwnHead);
 }
 
 std::string ControlFileDivisionAt(const ReplacedAreaTable& table,

@@ -225,7 +225,8 @@ std::size_t LineStartAfter(const ReadTextAt& readAt, std::size_t size,
 }  // namespace
 
 void ReadPiece(const ReadTextAt& readAt, std::size_t size, std::size_t from,
-               std::size_t to, bool listAreas, ControlFilePiece& piece) {
+               std::size_t to, bool listAreas, bool ctrlZEndsText,
+               ControlFilePiece& piece) {
   // Our own control file takes about 290 bytes an area.
   if (listAreas) piece.areas.reserve((to - from) / 256 + 1);
   auto buffer = std::make_unique_for_overwrite<char[]>(kStretch);
@@ -246,7 +247,8 @@ void ReadPiece(const ReadTextAt& readAt, std::size_t size, std::size_t from,
         last = true;
       }
     }
-    if (const void* ctrlZ = std::memchr(bytes, '\x1a', limit)) {
+    if (const void* ctrlZ =
+            ctrlZEndsText ? std::memchr(bytes, '\x1a', limit) : nullptr) {
       limit = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - bytes);
       piece.endsText = true;
       last = true;

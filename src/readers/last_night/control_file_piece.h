@@ -66,9 +66,11 @@ inline constexpr std::size_t kAreaWindow = std::size_t{1} << 16;
 
 // Reads the lines that begin in [from, to) of the file of `size` bytes that
 // `readAt` reads, a stretch at a time, into `piece`; the last of them may
-// end beyond `to`. With `listAreas` the areas are listed, else counted.
+// end beyond `to`. With `listAreas` the areas are listed, else counted;
+// with `ctrlZEndsText` a Ctrl-Z ends the text.
 void ReadPiece(const ReadTextAt& readAt, std::size_t size, std::size_t from,
-               std::size_t to, bool listAreas, ControlFilePiece& piece);
+               std::size_t to, bool listAreas, bool ctrlZEndsText,
+               ControlFilePiece& piece);
 
 }  // namespace tarvelo
 

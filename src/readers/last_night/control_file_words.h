@@ -13,16 +13,15 @@ namespace tarvelo {
 
 // Blanks and tabs separate words; a CR is no part of a line's text.
 inline bool IsWordBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-inline bool EndsWord(char c) {
-  return IsWordBlank(c) || c == '\n' || c == '\x1a';
-}
+inline bool EndsWord(char c) { return IsWordBlank(c) || c == '\n'; }
 
 // What a byte is to the words of a line: 1 a blank between words, 2 the end
-// of the line (or of the text), 0 a part of a word.
+// of the line, 0 a part of a word. A Ctrl-Z that ends the text is never
+// read: the text is cut in front of it.
 inline constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
   std::array<std::uint8_t, 256> kinds{};
   kinds[' '] = kinds['\t'] = kinds['\r'] = 1;
-  kinds['\n'] = kinds['\x1a'] = 2;
+  kinds['\n'] = 2;
   return kinds;
 }();
 

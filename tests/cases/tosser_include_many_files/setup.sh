@@ -5,6 +5,7 @@
 # so that none of them is new or changed.
 mkdir inc
 awk 'BEGIN {
+  printf "%% This list was created by TARVELO 0.7a\r\n" > "msgarea.ctl"
   for (f = 1; f <= 1000; f++) {
     printf "Include inc/f%04d.cfg\r\n", f > "squish.cfg"
     for (i = 0; i < 20; i++) {

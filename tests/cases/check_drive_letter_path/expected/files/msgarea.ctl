@@ -31,10 +31,10 @@ MsgDivisionBegin Lokal Normal . Lokal
 Msgarea L01
         ACS       Normal
         Desc      Neues aus der Box
-        Path      /var/max/msg/info
+        Path      D:/msg/info
         Origin    2:2426/1200 2:2426/1200 Example Mailbox, lokal
         Tag       LOCAL.INFO
-        Style     Squish Echo Pub 
+        Style     *.MSG Echo Pub 
 End Msgarea
 
 MsgDivisionEnd

@@ -33,7 +33,7 @@ End Msgarea
 
 Msgarea F04
         ACS       Normal
-        Desc      Technik, Hardware, Software, Modems, Netze, Programmierung und alles, was sonst noch dazugehoert, von frueh bis spaet
+        Desc      Technik; Hardware, Software, Modems und Netze
         Path      D:\MSG\FIDO\TECH
         Origin    2:2426/1200 2:2426/1200 Example Mailbox, Musterstadt
         Tag       fido.tech

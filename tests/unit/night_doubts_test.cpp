@@ -1,0 +1,93 @@
+#include "output/night_doubts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvelo {
+namespace {
+
+// The refusal lines of a night whose old file held `replaced` areas, whose
+// new one holds `fresh` and loses `gone` of them, under `limit`.
+std::vector<std::string> Refusals(std::size_t replaced, std::size_t fresh,
+                                  std::size_t gone,
+                                  const std::optional<GoneLimit>& limit) {
+  FileChange change;
+  change.replacedAreaCount = replaced;
+  change.areaCount = fresh;
+  change.goneAreas.resize(gone);
+  const std::vector<std::string> none;
+  std::vector<std::string> lines;
+  for (const DoubtRecord& doubt :
+       WeighNightDoubts({"m.ctl", none, "", false, change, limit, false})) {
+    lines.push_back(doubt.refusal);
+  }
+  return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+// Without --max-gone the half rule stands; with it, the sysop's limit takes
+// its place, stricter or more lenient, as a count or as a share of the old
+// file's areas.
+TEST(WeighNightDoubtsTest, TheHalfRuleOrTheSysopsLimitOnGoneAreas) {
+  const Lines halved{
+      "m.ctl: the new file would hold 4 of its 10 areas; it is left as it was "
+      "(--force writes it)"};
+  EXPECT_EQ(Refusals(10, 5, 5, std::nullopt), Lines{});
+  EXPECT_EQ(Refusals(10, 4, 6, std::nullopt), halved);
+  // Ten tags renamed: as many areas as before, all of them other ones.
+  EXPECT_EQ(Refusals(10, 10, 10, std::nullopt), Lines{});
+
+  const std::optional<GoneLimit> six = ReadGoneLimit("6");
+  EXPECT_EQ(Refusals(10, 4, 6, six), Lines{});
+  EXPECT_EQ(Refusals(10, 10, 7, six),
+            Lines{"m.ctl: 7 of its 10 areas would be gone, more than "
+                  "--max-gone=6 allows; it is left as it was (--force writes "
+                  "it)"});
+  const std::optional<GoneLimit> share = ReadGoneLimit("25%");
+  EXPECT_EQ(Refusals(8, 8, 2, share), Lines{});
+  EXPECT_EQ(Refusals(7, 7, 2, share).size(), 1u);
+  EXPECT_EQ(Refusals(0, 3, 0, ReadGoneLimit("0%")), Lines{});
+  EXPECT_EQ(Refusals(1, 0, 1, ReadGoneLimit("0")).size(), 1u);
+}
+
+// Each doubt has its line, in the order of what the night read and then
+// decided, and its warning for a file written all the same.
+TEST(WeighNightDoubtsTest, EveryDoubtInItsOrder) {
+  FileChange change;
+  change.replacedAreaCount = 4;
+  change.areaCount = 1;
+  const std::vector<std::string> notAsWritten{"t.cfg"};
+  const std::vector<DoubtRecord> doubts = WeighNightDoubts(
+      {"m.ctl", notAsWritten, "Permission denied", true, change, {}, true});
+  std::vector<std::string> refusals, warnings;
+  for (const DoubtRecord& doubt : doubts) {
+    refusals.push_back(doubt.refusal);
+    warnings.push_back(doubt.warning);
+  }
+  EXPECT_EQ(refusals,
+            Lines({"t.cfg: the configuration does not read as written (see "
+                   "the warnings above); m.ctl is left as it was (--force "
+                   "writes it)",
+                   "m.ctl: cannot be read (Permission denied); it is left as "
+                   "it was (--force writes it)",
+                   "m.ctl: was not written by tarvelo and holds 4 areas; it is "
+                   "left as it was (--force replaces it)",
+                   "m.ctl: the new file would hold 1 of its 4 areas; it is "
+                   "left as it was (--force writes it)",
+                   "m.ctl: the BBS would not take the new file (see the "
+                   "warnings above); it is left as it was (--force writes "
+                   "it)"}));
+  EXPECT_EQ(warnings,
+            Lines({"", "Warning: m.ctl: cannot be read (Permission denied)",
+                   "Warning: m.ctl: was not written by tarvelo and held 4 "
+                   "areas",
+                   "Warning: m.ctl: the new file holds 1 of the 4 areas it "
+                   "held",
+                   ""}));
+}
+
+}  // namespace
+}  // namespace tarvelo
