@@ -31,11 +31,12 @@ std::string TakeReplacedFileNames(const RunState& run) {
   if (!file) return {};
   WholeInput previous = ReadWholeInput(*file);
   CloseInputFile(*file);
-  return ReplacedFileNamesText(run, WrittenForm::kControlFile, lineEnd,
-                               [&](const LastNightNameVisit& visit) {
-                                 VisitControlFileNames(previous.text, visit,
-                                                       ForgetPassed(previous));
-                               });
+  return ReplacedFileNamesText(
+      run, WrittenForm::kControlFile, lineEnd,
+      [&](const LastNightNameVisit& visit) {
+        VisitControlFileNames(previous.text, visit, ForgetPassed(previous),
+                              ThisBuild().controlFileEndsAtCtrlZ);
+      });
 }
 
 }  // namespace

@@ -279,8 +279,8 @@ TEST(NumberAreasKeepingTest, LooksTagsUpOnThreadsAsOnOne) {
 }
 
 // The names-file lines the replaced file gives.
-std::string TakenLines(const std::string& text, bool toml,
-                       bool groupLetterMode) {
+std::string TakenLines(const std::string& text, bool toml, bool groupLetterMode,
+                       bool ctrlZEndsText = true) {
   RunState run;
   run.settings.groupLetterMode = groupLetterMode;
   AppendGroupRecord(run, "F").description = "FidoNet";
@@ -292,7 +292,7 @@ std::string TakenLines(const std::string& text, bool toml,
         if (toml) {
           VisitAreasTomlNames(text, visit);
         } else {
-          VisitControlFileNames(text, visit);
+          VisitControlFileNames(text, visit, {}, ctrlZEndsText);
         }
       });
 }
@@ -315,6 +315,10 @@ TEST(ReplacedFileNamesTextTest, TakesTheBoardsNamesByTag) {
   // line, and a Ctrl-Z ends the file.
   EXPECT_EQ(TakenLines(control, false, true),
             "F01 FIDO.GER\nF03 FIDO.TECH\nL01 LOCAL.INFO\n7 OUTSIDE\n");
+  // The compiler of the Unix ports reads on behind a Ctrl-Z, as a part of
+  // a word: "\x1aMsgarea" begins no area, and its Tag line is the last of 7.
+  EXPECT_EQ(TakenLines(control, false, true, false),
+            "F01 FIDO.GER\nF03 FIDO.TECH\nL01 LOCAL.INFO\n7 AFTER.CTRL.Z\n");
 
   // Without group letters, the division gives the letter; an area in no
   // division of the run gives no line.

@@ -37,7 +37,7 @@ void TellPassed(const PassedBytes& passed, std::string_view text,
 
 void VisitControlFileNames(std::string_view text,
                            const LastNightNameVisit& visit,
-                           const PassedBytes& passed) {
+                           const PassedBytes& passed, bool ctrlZEndsText) {
   std::string_view division;
   std::string_view name;
   std::string_view tag;
@@ -70,13 +70,15 @@ void VisitControlFileNames(std::string_view text,
       division = {};
     }
   };
-  // A stretch at a time, so that the file is read once, from its start: a
-  // Ctrl-Z ends the text.
+  // A stretch at a time, so that the file is read once, from its start; a
+  // Ctrl-Z ends the text where the build's compiler stops at one.
   constexpr std::size_t kStretch = std::size_t{16} << 20;
   std::size_t line = 0;
   for (std::size_t from = 0; from < text.size();) {
     std::size_t to = std::min(text.size(), from + kStretch);
-    const void* ctrlZ = std::memchr(text.data() + from, '\x1a', to - from);
+    const void* ctrlZ = ctrlZEndsText
+                            ? std::memchr(text.data() + from, '\x1a', to - from)
+                            : nullptr;
     if (ctrlZ)
       to = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) -
                                     text.data());

@@ -24,10 +24,12 @@ using PassedBytes = std::function<void(std::size_t upTo)>;
 // compiler reads them, by the rules of control_file_areas.h: a "Msgarea"
 // line begins an area, named by its second word, and the last "Tag" line
 // after it gives its tag; the division is the second word of the last
-// "MsgDivisionBegin" line before it, none after a "MsgDivisionEnd".
+// "MsgDivisionBegin" line before it, none after a "MsgDivisionEnd"; with
+// `ctrlZEndsText` (the DOS and OS/2 compilers), a Ctrl-Z ends the text.
 void VisitControlFileNames(std::string_view text,
                            const LastNightNameVisit& visit,
-                           const PassedBytes& passed = {});
+                           const PassedBytes& passed = {},
+                           bool ctrlZEndsText = true);
 
 // Visits the [[area]] tables of the fork's areas.toml `text` in file order,
 // with their "division", "name" and "tag" strings as the fork's loader
