@@ -1,0 +1,40 @@
+% This list was created by TARVELO @VERSION@ - echomail area list converter
+
+
+
+MsgDivisionBegin FidoNet Normal . FidoNet
+
+Msgarea F01
+        ACS       Normal
+        Desc      Deutsche Fido-Diskussion
+        Path      D:\MSG\FIDO\GER
+        Origin    2:2426/1200 2:2426/1200 Example Mailbox, Musterstadt
+        Tag       FIDO.GER
+        Style     Squish Echo Pub 
+End Msgarea
+
+Msgarea F02
+        ACS       Normal/S
+        Desc      Nur fuer Sysops
+        Path      D:\MSG\FIDO\SYSOP
+        Origin    2:2426/1201 2:2426/1201 Example Mailbox, Musterstadt
+        Tag       FIDO.SYSOP
+        Style     Squish Echo Pub 
+End Msgarea
+
+MsgDivisionEnd
+
+
+
+MsgDivisionBegin Lokal Normal . Lokal
+
+Msgarea L01
+        ACS       Normal
+        Desc      Neues aus der Box
+        Path      D:\MSG\LOCAL\INFO
+        Origin    2:2426/1200 2:2426/1200 Example Mailbox, lokal
+        Tag       LOCAL.INFO
+        Style     Squish Echo Pub 
+End Msgarea
+
+MsgDivisionEnd
