@@ -13,15 +13,6 @@ Msgarea F01
         Style     Squish Echo Pub 
 End Msgarea
 
-Msgarea F02
-        ACS       Normal/S
-        Desc      Nur fuer Sysops
-        Path      D:\MSG\FIDO\SYSOP
-        Origin    2:2426/1201 2:2426/1201 Example Mailbox, Musterstadt
-        Tag       FIDO.SYSOP
-        Style     Squish Echo Pub 
-End Msgarea
-
 MsgDivisionEnd
 
 
