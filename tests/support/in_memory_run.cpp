@@ -33,9 +33,24 @@ RunState RunReadingConfig(std::string_view config, InMemoryRunResult& result) {
   return run;
 }
 
+// `tag` as an areas.toml holds it: a TOML string takes no control
+// character, and the writer puts a blank for each it cannot escape.
+std::string TagAsWritten(std::string_view tag, WrittenForm form) {
+  std::string out(tag);
+  if (form == WrittenForm::kAreasToml) {
+    for (char& c : out) {
+      const auto byte = static_cast<unsigned char>(c);
+      if ((byte < 32 && c != '\t' && c != '\r' && c != '\n') || byte == 127) {
+        c = ' ';
+      }
+    }
+  }
+  return out;
+}
+
 // Whether `text`, written in `form`, read back as a replaced file gives each
 // area of `written` the hash of its texts. The areas are found by their
-// tags: an areas.toml also holds the sysop's kept areas.
+// tags as written: an areas.toml also holds the sysop's kept areas.
 bool TextsReadBack(const WrittenFile& written, std::string_view text,
                    WrittenForm form) {
   ReplacedAreaTable table;
@@ -55,7 +70,8 @@ bool TextsReadBack(const WrittenFile& written, std::string_view text,
   for (std::size_t d = 0; d < written.divisions.size(); ++d) {
     for (std::size_t a = written.divisions[d].firstArea;
          a < written.divisions[d].endArea; ++a) {
-      auto found = textsByTag.find(TagHash(written.areas[a]->tag));
+      auto found =
+          textsByTag.find(TagHash(TagAsWritten(written.areas[a]->tag, form)));
       if (found == textsByTag.end() ||
           static_cast<std::uint32_t>(WrittenAreaTextsHash(reading, d, a)) !=
               found->second) {
