@@ -81,7 +81,14 @@ TEST(ReadNamesFileTest, ReadsEitherLineEndAndTellsWhatDoesNotRead) {
       // A Ctrl-Z ends the file, with or without a line end before it: what
       // follows it is no line.
       {"F01 A\r\n\x1a", {"F01 A"}, 0, 0, false, false, true},
-      {"F01 A\x1a" "F02 B\n", {"F01 A"}, 0, 0, false, false, false},
+      {"F01 A\x1a"
+       "F02 B\n",
+       {"F01 A"},
+       0,
+       0,
+       false,
+       false,
+       false},
   };
   for (const Case& c : cases) {
     for (bool crLf : {false, true}) {
