@@ -41,6 +41,8 @@ int ReportFileError(int code) {
   return 1;
 }
 
+std::string Reason(const RunError& error);
+
 // The DOS and OS/2 builds' report.
 int ReportAsBefore(const RunError& error) {
   WriteHeldProgressLine();
@@ -70,8 +72,8 @@ int ReportAsBefore(const RunError& error) {
                        "; the file is left as it was");
       return 1;
     case RunError::Kind::kWritesAnInput:
-      WriteConsoleLine(error.subject +
-                       ": is one of the files this run reads; nothing written");
+      WriteConsoleLine(error.subject + ": " + Reason(error) +
+                       "; nothing written");
       return 1;
     case RunError::Kind::kUnknownKeyword:
       WriteConsoleLine(error.subject + ", line " +
@@ -140,6 +142,7 @@ std::string Reason(const RunError& error) {
     case RunError::Kind::kUnclearKeptLine:
       return error.reason;
     case RunError::Kind::kWritesAnInput:
+      if (!error.reason.empty()) return error.reason;
       return "is one of the files this run reads";
     case RunError::Kind::kUnknownKeyword:
       return error.reason + "; hpt refuses this configuration";

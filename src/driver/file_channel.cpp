@@ -129,6 +129,19 @@ void CheckNotAnInput(const std::string& path) {
   if (FindInputNamed(path)) throw WritesAnInputError(path);
 }
 
+void CheckNamesFileApart(const std::string& namesPath,
+                         const std::string& path) {
+  if (path.empty() || !IsNameableByBuild(path) || NamesHeldDescriptor(path)) {
+    return;
+  }
+  bool same = namesPath == path;
+  if (!same) {
+    const std::optional<FileIdentity> names = IdentifyFile(namesPath);
+    same = names && names == IdentifyFile(path);
+  }
+  if (same) throw NamesTheWrittenFileError(namesPath);
+}
+
 WholeInput ReadWholeInputPhase(const std::string& path) {
   WriteReadingLine(path);
   return OnFile(path, RunError::Stream::kInput, [&] {

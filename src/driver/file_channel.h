@@ -93,6 +93,12 @@ void WriteCheckingLine(const std::string& path);
 // are no file read.
 void CheckNotAnInput(const std::string& path);
 
+// Ends the run (RunError kWritesAnInput) when the names file at `namesPath`
+// is the file the run writes at `path`, by its path or by another name: the
+// names file's rename would put names where the board reads its areas, and
+// the names would be lost again the moment the control file replaced them.
+void CheckNamesFileApart(const std::string& namesPath, const std::string& path);
+
 // Runs `step` on the file at `path` and returns what it returns; a failure
 // of it that names no file of its own (a read error, no memory) is told as
 // that file's, `stream` where the path is empty.

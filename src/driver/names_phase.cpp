@@ -42,16 +42,20 @@ std::string TakeReplacedFileNames(const RunState& run) {
 }  // namespace
 
 void ReadNamesPhase(const RunState& run, NamesReading& names) {
-  std::optional<InputFile> file = OpenInputFileIfThere(run.settings.namesPath);
-  if (file) {
+  const std::string& path = run.settings.namesPath;
+  // A read that fails is the names file's, as its open is.
+  const bool found = OnFile(path, RunError::Stream::kNone, [&] {
+    std::optional<InputFile> file = OpenInputFileIfThere(path);
+    if (!file) return false;
     names.input = ReadWholeInput(*file);
     CloseInputFile(*file);
-    names.table = ReadNamesFile(names.input.text, ThisBuild().lineEnd);
-  }
+    return true;
+  });
+  if (found) names.table = ReadNamesFile(names.input.text, ThisBuild().lineEnd);
   // A names file of no line at all is one made for an empty board, or one
   // that lost its lines: the board's own names are the best there are.
   const KeptNameTable& read = names.table;
-  if (!file || (read.lines.empty() && read.badLines == 0)) {
+  if (!found || (read.lines.empty() && read.badLines == 0)) {
     names.taken = TakeReplacedFileNames(run);
     names.table = ReadNamesFile(names.taken, ThisBuild().lineEnd);
     names.table.madeTonight = true;

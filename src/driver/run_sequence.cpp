@@ -82,7 +82,10 @@ int WriteOutputFile(const RunState& run, const CommandLine& command,
   // reads: replacing it would lose the file the area manager or the tosser
   // owns.
   CheckNotAnInput(path);
-  if (names) CheckNotAnInput(run.settings.namesPath);
+  if (names) {
+    CheckNotAnInput(run.settings.namesPath);
+    CheckNamesFileApart(run.settings.namesPath, path);
+  }
   const bool toml = IsAreasTomlPath(path);
   ReplacedFile replaced;
   // A control file that the new one replaces is read on a thread of its own

@@ -60,7 +60,8 @@ struct RunError {
     kUnknownKeyword,
     // The file the run would write is one that it reads (the
     // configuration, the area list, a file of the tosser's set-up or of the
-    // fidoconfig): `subject` is its path as the configuration names it.
+    // fidoconfig): `subject` is its path as the configuration names it;
+    // `reason`, where it is not empty, says so in other words.
     kWritesAnInput,
   };
   // The standard stream a failure befell, where `subject` is empty because
@@ -151,6 +152,12 @@ inline RunError UnknownKeywordError(const std::string& file, int line,
 inline RunError WritesAnInputError(const std::string& path) {
   return RunError{RunError::Kind::kWritesAnInput, 1, FailurePoint::kReadInput,
                   path};
+}
+
+// KEEPNAMES names the file that MSGAREACTL names.
+inline RunError NamesTheWrittenFileError(const std::string& path) {
+  return RunError{RunError::Kind::kWritesAnInput, 1, FailurePoint::kReadInput,
+                  path, "is also the file MSGAREACTL names"};
 }
 
 // Run-time error numbers of the program.

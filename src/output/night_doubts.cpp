@@ -1,5 +1,10 @@
 #include "output/night_doubts.h"
 
+#include <unordered_set>
+#include <utility>
+
+#include "model/ascii_case.h"
+
 namespace tarvelo {
 namespace {
 
@@ -16,6 +21,30 @@ bool GoesBeyond(const FileChange& change, const GoneLimit& limit) {
   const std::size_t gone = change.goneAreas.size();
   if (!limit.percent) return gone > limit.count;
   return gone * 100 > limit.count * change.replacedAreaCount;
+}
+
+// The first of the areas whose name changes tonight that the names file
+// has no line for, and how many there are. With the names file read, a name
+// changes only where its area moved to another group, whose names file line
+// of the old group stays.
+std::pair<const ChangedTextRecord*, std::size_t> FindLostNameLines(
+    const FileChange& change, const KeptNameTable& names) {
+  std::unordered_set<std::uint64_t> renamed;
+  for (const ChangedTextRecord& record : change.changedTexts) {
+    if (record.field == kNameText) renamed.insert(TagHash(record.tag));
+  }
+  if (renamed.empty()) return {nullptr, 0};
+  for (const NameLineRecord& line : names.lines) renamed.erase(line.tagHash);
+  const ChangedTextRecord* first = nullptr;
+  std::size_t count = 0;
+  for (const ChangedTextRecord& record : change.changedTexts) {
+    if (record.field != kNameText || !renamed.contains(TagHash(record.tag))) {
+      continue;
+    }
+    if (!first) first = &record;
+    ++count;
+  }
+  return {first, count};
 }
 
 }  // namespace
@@ -65,6 +94,17 @@ std::vector<DoubtRecord> WeighNightDoubts(const NightFacts& facts) {
       doubts.push_back(
           {DoubtKind::kNamesLineUnread, problem + LeftAsItWas(facts.path),
            "Warning: " + problem + "; no area keeps a name by it"});
+    }
+    const auto [lost, count] =
+        names->madeTonight ? std::pair<const ChangedTextRecord*, std::size_t>{}
+                           : FindLostNameLines(facts.change, *names);
+    if (lost) {
+      std::string problem = file + ": no line for " + lost->tag + ", named " +
+                            lost->before + " in " + path;
+      if (count > 1) problem += " (" + Count(count) + " such areas)";
+      doubts.push_back(
+          {DoubtKind::kNamesLineLost, problem + LeftAsItWas(facts.path),
+           "Warning: " + problem + "; it is named " + lost->after});
     }
   }
   if (!facts.unreadableReason.empty()) {

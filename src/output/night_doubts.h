@@ -32,6 +32,10 @@ enum class DoubtKind : std::uint8_t {
   // A line of the names file is not a name and a tag: whatever name it was
   // to keep is not kept.
   kNamesLineUnread,
+  // An area of the old file has no line in the names file, which is written
+  // ahead of every file the board is given: the names file lost its line,
+  // and the area would be given a new name.
+  kNamesLineLost,
   // The old file is there but cannot be read: what it holds is unknown, so
   // nothing says that the new file keeps the board's areas.
   kUnreadable,

@@ -78,6 +78,17 @@ TEST(ReadNamesFileTest, ReadsEitherLineEndAndTellsWhatDoesNotRead) {
        false},
       {"F01 A\r\nF0", {"F01 A"}, 2, 1, true, false, false},
       {"F01 A\n \t", {"F01 A"}, 0, 0, false, false, false},
+      // A Ctrl-Z ends the file, with or without a line end before it: what
+      // follows it is no line.
+      {"F01 A\r\n\x1a", {"F01 A"}, 0, 0, false, false, true},
+      {"F01 A\x1a"
+       "F02 B\n",
+       {"F01 A"},
+       0,
+       0,
+       false,
+       false,
+       false},
   };
   for (const Case& c : cases) {
     for (bool crLf : {false, true}) {

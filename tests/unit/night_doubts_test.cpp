@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ascii_case.h"
+
 namespace tarvelo {
 namespace {
 
@@ -87,6 +89,44 @@ TEST(WeighNightDoubtsTest, EveryDoubtInItsOrder) {
                    "Warning: m.ctl: the new file holds 1 of the 4 areas it "
                    "held",
                    ""}));
+}
+
+// A name changes, with the names file read, only where an area moved to
+// another group: an area of the old file that the names file has no line for
+// means the file lost it. A names file made tonight has lines for none but
+// the board's areas, and a group change keeps the old group's line.
+TEST(WeighNightDoubtsTest, AnAreaTheNamesFileLostTheLineOf) {
+  const std::string text = "F01 FIDO.GER\nL01 FIDO.MOVED\n";
+  KeptNameTable names;
+  names.text = text;
+  names.lines = {{TagHash("fido.ger"), 0}, {TagHash("FIDO.MOVED"), 13}};
+  FileChange change;
+  change.replacedAreaCount = 4;
+  change.areaCount = 4;
+  change.changedTexts = {
+      {"FIDO.MOVED", kNameText, "L01", "F03"},
+      {"FIDO.GER", kDescriptionText, "a", "b"},
+      {"FIDO.LOST", kNameText, "F02", "F04"},
+      {"FIDO.GONE", kNameText, "F05", "F06"},
+  };
+  const std::vector<std::string> none;
+  const std::optional<GoneLimit> noLimit;
+  auto doubts = [&](bool madeTonight) {
+    names.madeTonight = madeTonight;
+    return WeighNightDoubts(
+        {"m.ctl", none, "", false, change, noLimit, false, "n.txt", &names});
+  };
+  const std::vector<DoubtRecord> read = doubts(false);
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].refusal,
+            "n.txt: no line for FIDO.LOST, named F02 in m.ctl (2 such areas); "
+            "m.ctl is left as it was (--force writes it)");
+  EXPECT_EQ(read[0].warning,
+            "Warning: n.txt: no line for FIDO.LOST, named F02 in m.ctl (2 "
+            "such areas); it is named F04");
+  EXPECT_TRUE(doubts(true).empty());
+  change.changedTexts.resize(2);
+  EXPECT_TRUE(doubts(false).empty());
 }
 
 }  // namespace

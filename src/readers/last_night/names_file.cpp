@@ -8,6 +8,7 @@
 #include "model/byte_scan.h"
 #include "model/run_state.h"
 #include "platform/parallel.h"
+#include "readers/input_lines.h"
 
 namespace tarvelo {
 namespace {
@@ -87,7 +88,10 @@ void ReadPiece(std::string_view text, std::size_t from, std::size_t to,
 
 }  // namespace
 
-KeptNameTable ReadNamesFile(std::string_view text, std::string_view lineEnd) {
+KeptNameTable ReadNamesFile(std::string_view whole, std::string_view lineEnd) {
+  // A Ctrl-Z ends the file, as it ends every input the run reads: an editor
+  // of the DOS world ends what it saves with one.
+  const std::string_view text = TextBeforeCtrlZ(whole);
   KeptNameTable table;
   table.text = text;
   const bool writesCr = lineEnd == "\r\n";
@@ -142,7 +146,9 @@ KeptNameTable ReadNamesFile(std::string_view text, std::string_view lineEnd) {
     table.endsAsWritten = false;
     const std::size_t lastLine = text.rfind('\n') + 1;  // npos + 1 is 0
     const char* first = text.data() + lastLine;
-    table.cut = WordsOf(first, text.data() + text.size()).count != 0;
+    // A Ctrl-Z behind it is the end its writer gave the file.
+    table.cut = text.size() == whole.size() &&
+                WordsOf(first, text.data() + text.size()).count != 0;
   }
   return table;
 }

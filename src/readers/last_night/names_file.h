@@ -22,9 +22,9 @@ struct NameLineWords {
   std::string_view tag;
 };
 
-// Reads the names file `text`. `lineEnd` is the line end this build writes
-// ("\n" or "\r\n"), which tells whether the text can be written again as it
-// stands. The table views `text`.
+// Reads the names file `text` up to its first Ctrl-Z. `lineEnd` is the line
+// end this build writes ("\n" or "\r\n"), which tells whether the text can
+// be written again as it stands. The table views `text`.
 KeptNameTable ReadNamesFile(std::string_view text, std::string_view lineEnd);
 
 // The name and the tag of the line that begins at `at` in `text` (a place

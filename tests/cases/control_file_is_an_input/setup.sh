@@ -1,5 +1,6 @@
 # MSGAREACTL names a file the run reads: by its own path, or by a link to
-# it; or KEEPNAMES names one, which the run would write as well.
+# it; or KEEPNAMES names one, which the run would write as well, or the
+# control file itself by another name.
 case $CASE_VARIANT in
   fidoconfig_include) printf 'FIDOCONFIG config\n' > tarvelo.cfg ;;
   *) printf 'SQAVERWPATH areas.bbs\nSQUISHPATH squish.cfg\n' > tarvelo.cfg ;;
@@ -13,5 +14,8 @@ case $CASE_VARIANT in
   symlink) ln -s squish.cfg ctl.lnk && out=ctl.lnk ;;
   hardlink) ln areas.bbs hard.ctl && out=hard.ctl ;;
   names_file) out=msgarea.ctl && printf 'KEEPNAMES squish.cfg\n' >> tarvelo.cfg ;;
+  names_control_file)
+    printf '%% This list was created by TARVELO\n\nMsgarea A01\n  Tag ALPHA.ONE\nEnd Msgarea\n' > msgarea.ctl
+    out=msgarea.ctl && printf 'KEEPNAMES ./msgarea.ctl\n' >> tarvelo.cfg ;;
 esac
 printf 'MSGAREACTL %s\nGROUPFLAG A\nGROUPACCESS Normal\nGROUPDESC ALPHANET\nORIGIN Alpha Example Mailbox\n' "$out" >> tarvelo.cfg
