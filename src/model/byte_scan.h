@@ -26,22 +26,30 @@ inline bool WordHasByte(std::uint64_t word, unsigned char byte) {
 }
 
 // The first byte in [from, end) that is `a` or `b`, or end: sixteen bytes
-// at a time (the compiler's vectors), then eight, then one.
+// at a time, the first of them found by its bit in the mask of the hits;
+// without the processor's vectors eight bytes at a time, then one.
 inline const char* FindEitherByte(const char* from, const char* end, char a,
                                   char b) {
-  typedef char Bytes16 __attribute__((vector_size(16)));
   const char* at = from;
-  const Bytes16 as = {a, a, a, a, a, a, a, a, a, a, a, a, a, a, a, a};
-  const Bytes16 bs = {b, b, b, b, b, b, b, b, b, b, b, b, b, b, b, b};
-  while (end - at >= 16) {
-    Bytes16 bytes;
-    std::memcpy(&bytes, at, 16);
-    Bytes16 hits = (bytes == as) | (bytes == bs);
-    std::uint64_t halves[2];
-    std::memcpy(halves, &hits, 16);
-    if ((halves[0] | halves[1]) != 0) break;
-    at += 16;
+#if defined(__SSE2__)
+  const __m128i as = _mm_set1_epi8(a);
+  const __m128i bs = _mm_set1_epi8(b);
+  for (; end - at >= 16; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const auto hits = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, as), _mm_cmpeq_epi8(bytes, bs))));
+    if (hits != 0) return at + __builtin_ctz(hits);
   }
+  if (at != end && end - from >= 16) {
+    // The last sixteen bytes once more: those before `at` hold neither.
+    const char* last = end - 16;
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(last));
+    const auto hits = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, as), _mm_cmpeq_epi8(bytes, bs))));
+    return hits != 0 ? last + __builtin_ctz(hits) : end;
+  }
+#endif
   while (end - at >= 8) {
     std::uint64_t word;
     std::memcpy(&word, at, 8);
@@ -117,20 +125,32 @@ inline const char* FindControlByte(const char* from, const char* end) {
 }
 
 // Calls `hit(at)` for every `at` in [0, size) where `text` holds `byte`, in
-// order: sixteen bytes at a time, for the many lines of a large file.
+// order: sixteen bytes compared at a time, and the hits of sixty-four in one
+// mask, for the many lines of a large file.
 template <typename Hit>
 inline void ForEachByte(const char* text, std::size_t size, char byte,
                         Hit&& hit) {
   std::size_t at = 0;
 #if defined(__SSE2__)
   const __m128i wanted = _mm_set1_epi8(byte);
-  for (; at + 16 <= size; at += 16) {
+  auto hitsOf16 = [&](std::size_t from) {
     const __m128i bytes =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-    auto hits =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
+    return static_cast<std::uint64_t>(static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted))));
+  };
+  for (; at + 64 <= size; at += 64) {
+    std::uint64_t hits = hitsOf16(at) | hitsOf16(at + 16) << 16 |
+                         hitsOf16(at + 32) << 32 | hitsOf16(at + 48) << 48;
     while (hits != 0) {
-      hit(at + static_cast<std::size_t>(__builtin_ctz(hits)));
+      hit(at + static_cast<std::size_t>(__builtin_ctzll(hits)));
+      hits &= hits - 1;
+    }
+  }
+  for (; at + 16 <= size; at += 16) {
+    std::uint64_t hits = hitsOf16(at);
+    while (hits != 0) {
+      hit(at + static_cast<std::size_t>(__builtin_ctzll(hits)));
       hits &= hits - 1;
     }
   }

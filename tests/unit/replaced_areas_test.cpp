@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -67,6 +69,49 @@ TEST(ReadControlFileAreasTest, FindsTheMsgareaBlocksAsTheCompilerDoes) {
   for (const Case& c : cases) {
     EXPECT_EQ(ListAreas(c.text, true), c.areas) << c.text;
     EXPECT_EQ(ListAreas(c.text, false), c.areas) << c.text;
+  }
+}
+
+// The lines this program writes are read by their first bytes, all others
+// word by word: both must give an area the hash of the texts that are read
+// back for its Changed lines, also for lines that only look like ours.
+TEST(ReadControlFileAreasTest, AnAreasHashIsThatOfTheTextsReadBack) {
+  const std::string cases[] = {
+      // As written, LF and CR LF.
+      "Msgarea F01\n        ACS       Normal\n        Desc      Fido chat\n"
+      "        Path      /msg/f01\n        Tag       FIDO.GER\n",
+      "Msgarea F01\r\n        ACS       Normal\r\n        Desc      A b\r\r\n"
+      "        Path      D:\\MSG\\F01\r\n        Tag       FIDO.GER\r\n",
+      // A value that begins with a blank or a tab, a tag of two words or
+      // with a control byte, an empty value, a keyword in another case or
+      // behind a tab, a line one byte past the keyword's column.
+      "Msgarea F02\n        Desc       two blanks\n        ACS       \tTab\n"
+      "        Tag       TWO WORDS\n        Path      \n",
+      "Msgarea F03\n        Tag       A\x01B\n        desc      lower\n"
+      "        ACS\tTabbed\n        Path      x\n",
+      "Msgarea F04\n        Tag       T\tU\n        Desc      \r\n"
+      "        Path      p\n        ACS       Normal  \n",
+      // Texts before the first area, and a division around the areas.
+      "        Desc      early\nMsgDivisionBegin D N . D\nMsgarea F05\n"
+      "        Tag       X\nMsgDivisionEnd\nMsgarea F06\n        Tag       Y\n",
+  };
+  for (const std::string& text : cases) {
+    const ReplacedAreaTable table = ReadControlFileAreas(text, true, true);
+    ASSERT_FALSE(table.areas.empty()) << text;
+    for (std::size_t i = 0; i < table.areas.size(); ++i) {
+      const std::size_t at = PlaceOf(table, i);
+      const ReplacedAreaTexts texts = ControlFileAreaTexts(text, at, true);
+      const std::uint64_t sum =
+          AreaTextPart(kDivisionText, ControlFileDivisionAt(table, at)) +
+          AreaTextPart(kNameText, texts.name) +
+          AreaTextPart(kAccessText, texts.access) +
+          AreaTextPart(kDescriptionText, texts.description) +
+          AreaTextPart(kPathText, texts.path);
+      EXPECT_EQ(table.areas[i].textsHash, static_cast<std::uint32_t>(sum))
+          << text << " area " << i;
+      EXPECT_EQ(table.areas[i].tagHash, TagHash(texts.tag))
+          << text << " area " << i;
+    }
   }
 }
 

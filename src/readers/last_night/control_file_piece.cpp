@@ -1,6 +1,8 @@
 #include "readers/last_night/control_file_piece.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -56,83 +58,106 @@ void TakeTag(std::string_view tag, ControlFilePiece& piece) {
   }
 }
 
-// The lines of an area as this program writes them: the keyword behind
-// eight blanks, the value from the nineteenth byte on; by the keyword's
-// first letter.
-struct OwnAreaLine {
-  std::string_view head;  // the eighteen bytes before the value
-  int field;              // an AreaTextField, or -1 for the tag
-};
-
-const OwnAreaLine* OwnAreaLineOf(char keywordLetter) {
-  static constexpr OwnAreaLine kAccess{"        ACS       ", kAccessText};
-  static constexpr OwnAreaLine kDescription{"        Desc      ",
-                                            kDescriptionText};
-  static constexpr OwnAreaLine kPath{"        Path      ", kPathText};
-  static constexpr OwnAreaLine kTag{"        Tag       ", -1};
-  switch (keywordLetter) {
-    case 'A':
-      return &kAccess;
-    case 'D':
-      return &kDescription;
-    case 'P':
-      return &kPath;
-    case 'T':
-      return &kTag;
-    default:
-      return nullptr;
-  }
+// Eight bytes, or two, of a text as one number, to be compared at once.
+std::uint64_t EightBytes(const char* at) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, at, 8);
+  return bytes;
+}
+std::uint16_t TwoBytes(const char* at) {
+  std::uint16_t bytes;
+  std::memcpy(&bytes, at, 2);
+  return bytes;
 }
 
-// Reads the line [line, lineEnd) when it is one of our own area lines whose
-// value is a word (the tag) or a text that begins with no blank; returns
-// false for any other line, which the general reading takes.
-bool ReadOwnAreaLine(const char* line, const char* lineEnd,
-                     ControlFilePiece& piece) {
-  constexpr std::size_t kHead = 18;
-  if (lineEnd - line <= static_cast<std::ptrdiff_t>(kHead) ||
-      KindOf(line[kHead]) != 0) {
+// The number that EightBytes (or TwoBytes) reads of `text`.
+template <std::size_t size>
+constexpr std::uint64_t BytesOf(const char (&text)[size]) {
+  std::uint64_t bytes = 0;
+  for (std::size_t i = 0; i + 1 < size; ++i) {
+    const std::size_t at =
+        std::endian::native == std::endian::little ? i : size - 2 - i;
+    bytes |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * at);
+  }
+  return bytes;
+}
+
+// Whether [at, end) holds a byte below 33: a blank, a tab, a CR or another
+// control character; eight bytes at a time, the last eight once more.
+bool HoldsBlankOrControl(const char* at, const char* end) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  auto below33 = [](std::uint64_t word) {
+    return ((word - kOnes * 33) & ~word & kHighs) != 0;
+  };
+  if (end - at < 8) {
+    for (; at < end; ++at) {
+      if (static_cast<unsigned char>(*at) < 33) return true;
+    }
     return false;
   }
-  const OwnAreaLine* own = OwnAreaLineOf(line[8]);
-  if (!own || std::memcmp(line, own->head.data(), kHead) != 0) return false;
-  std::string_view value = LineValue(line + kHead, lineEnd);
-  if (own->field >= 0) {
-    TakeText(own->field, value, piece);
+  for (; end - at > 8; at += 8) {
+    if (below33(EightBytes(at))) return true;
+  }
+  return below33(EightBytes(end - 8));
+}
+
+// Reads the line [line, lineEnd), which begins with eight blanks and is
+// longer than eighteen bytes, when it is one of our own area lines (the
+// keyword behind the blanks, the value from the nineteenth byte on) whose
+// value is a text that begins with no blank, or for the tag a word; returns
+// false for any other line, which the general reading takes.
+inline bool ReadOwnAreaLine(const char* line, const char* lineEnd,
+                            ControlFilePiece& piece) {
+  constexpr std::size_t kHead = 18;
+  int field;
+  switch (EightBytes(line + 8)) {
+    case BytesOf("ACS     "):
+      field = kAccessText;
+      break;
+    case BytesOf("Desc    "):
+      field = kDescriptionText;
+      break;
+    case BytesOf("Path    "):
+      field = kPathText;
+      break;
+    case BytesOf("Tag     "):
+      field = -1;
+      break;
+    default:
+      return false;
+  }
+  if (TwoBytes(line + 16) != BytesOf("  ") || KindOf(line[kHead]) != 0) {
+    return false;
+  }
+  const char* value = line + kHead;
+  const char* end = lineEnd;
+  while (end[-1] == '\r') --end;  // the value's first byte is none
+  const std::string_view text(value, static_cast<std::size_t>(end - value));
+  if (field >= 0) {
+    TakeText(field, text, piece);
     return true;
   }
-  // A tag without a blank in it is all of the value.
-  if (FindEitherByte(value.data(), value.data() + value.size(), ' ', '\t') !=
-          value.data() + value.size() ||
-      value.find('\r') != value.npos) {
-    return false;
-  }
-  TakeTag(value, piece);
+  // A tag with neither a blank nor a control character in it is all of the
+  // value; the general reading takes the first word of any other.
+  if (HoldsBlankOrControl(value, end)) return false;
+  TakeTag(text, piece);
   return true;
 }
 
-// Takes the line [line, lineEnd) of `text` (which holds `size` bytes, from
-// the file's byte `base` on) when its first word is "Msgarea", or with
-// `listAreas` one of the keywords of an area's texts or a division's: most
-// lines of a control file begin otherwise, and are passed over at their
-// first letter.
-void ReadLine(const char* text, std::size_t size, std::size_t base,
-              const char* line, const char* lineEnd, bool listAreas,
-              ControlFilePiece& piece) {
-  // Our own area lines stand behind eight blanks.
-  if (lineEnd - line >= 8 && std::memcmp(line, "        ", 8) == 0) {
-    if (listAreas && ReadOwnAreaLine(line, lineEnd, piece)) return;
-    line += 8;
-  }
-  while (line < lineEnd && IsWordBlank(*line)) ++line;
-  if (line == lineEnd) return;
+// Takes the line [line, lineEnd) of `text` (the file's bytes from `base`
+// on), whose first word is no blank, when that word is "Msgarea", or with
+// `listAreas` one of the keywords of an area's texts or a division's.
+void ReadKeywordLine(const char* text, std::size_t base, const char* line,
+                     const char* lineEnd, bool listAreas,
+                     ControlFilePiece& piece) {
   const char* wordEnd = line;
   while (wordEnd < lineEnd && !EndsWord(*wordEnd)) ++wordEnd;
   const std::string_view keyword(line,
                                  static_cast<std::size_t>(wordEnd - line));
   const std::size_t at = base + static_cast<std::size_t>(line - text);
   if (EqualIgnoringCase(keyword, "MSGAREA")) {
-    BeginArea(at, NextWord(wordEnd, text + size), listAreas, piece);
+    BeginArea(at, NextWord(wordEnd, lineEnd), listAreas, piece);
     return;
   }
   if (!listAreas) return;
@@ -146,7 +171,7 @@ void ReadLine(const char* text, std::size_t size, std::size_t base,
   switch (keyword[0] | 32) {
     case 't':
       if (EqualIgnoringCase(keyword, "TAG")) {
-        TakeTag(NextWord(wordEnd, text + size), piece);
+        TakeTag(NextWord(wordEnd, lineEnd), piece);
       }
       break;
     case 'a':
@@ -170,39 +195,54 @@ void ReadLine(const char* text, std::size_t size, std::size_t base,
   }
 }
 
-// Whether a line whose first byte is `c` (or, behind our own eight blanks,
-// its ninth) may be one that ReadLine takes.
+// Whether a line whose first word begins with `c` may be one that
+// ReadKeywordLine takes: most lines of a control file begin otherwise.
 bool MayBeKeywordLine(char c, bool listAreas) {
-  if (IsWordBlank(c)) return true;
   c = static_cast<char>(c | 32);
   return c == 'm' ||
          (listAreas && (c == 't' || c == 'a' || c == 'd' || c == 'p'));
 }
 
+// Takes the line [line, lineEnd) of `text` (the file's bytes from `base`
+// on). Our own lines are told by their first eight bytes: "Msgarea ", or
+// eight blanks and the keyword of an area's line behind them.
+inline void ReadLine(const char* text, std::size_t base, const char* line,
+                     const char* lineEnd, bool listAreas,
+                     ControlFilePiece& piece) {
+  if (lineEnd - line >= 8) {
+    const std::uint64_t head = EightBytes(line);
+    if (head == BytesOf("Msgarea ")) {
+      BeginArea(base + static_cast<std::size_t>(line - text),
+                NextWord(line + 7, lineEnd), listAreas, piece);
+      return;
+    }
+    if (head == BytesOf("        ")) {
+      if (listAreas && lineEnd - line > 18 &&
+          ReadOwnAreaLine(line, lineEnd, piece)) {
+        return;
+      }
+      line += 8;
+    }
+  }
+  if (line == lineEnd) return;
+  if (IsWordBlank(*line)) {
+    while (line < lineEnd && IsWordBlank(*line)) ++line;
+    if (line == lineEnd) return;
+  }
+  if (MayBeKeywordLine(*line, listAreas)) {
+    ReadKeywordLine(text, base, line, lineEnd, listAreas, piece);
+  }
+}
+
 // Reads each line of [0, limit) of `bytes`, the file's bytes from `base`.
-// Most lines begin with another letter than the keywords' and are passed
-// over at their first byte, or at the ninth behind our own eight blanks.
 void ReadLines(const char* bytes, std::size_t limit, std::size_t base,
                bool listAreas, ControlFilePiece& piece) {
-  static constexpr char kEightBlanks[] = "        ";
   std::size_t line = 0;
-  auto take = [&](std::size_t lineEnd) {
-    if (line < lineEnd) {
-      const char* first = bytes + line;
-      char c = *first;
-      if (lineEnd - line > 8 && std::memcmp(first, kEightBlanks, 8) == 0) {
-        c = first[8];
-      }
-      if (MayBeKeywordLine(c, listAreas)) {
-        ReadLine(bytes, limit, base, first, bytes + lineEnd, listAreas, piece);
-      }
-    }
-  };
   ForEachByte(bytes, limit, '\n', [&](std::size_t lf) {
-    take(lf);
+    ReadLine(bytes, base, bytes + line, bytes + lf, listAreas, piece);
     line = lf + 1;
   });
-  take(limit);
+  ReadLine(bytes, base, bytes + line, bytes + limit, listAreas, piece);
 }
 
 // The start of the first line that begins after `at` (behind the first LF
