@@ -65,10 +65,18 @@ struct AreaRecord {
   std::string_view name;
   std::string_view description;
   std::string_view path;
-  std::string_view address;
-  std::string_view access;
+  // What the check of the control file and the change report want of the
+  // path, told where it is stored (NoteAreaPath, area_path_facts.h), while
+  // its bytes are at hand: at a million areas the paths stand in the
+  // tosser's order, far from the file's. They fill what would otherwise be
+  // the record's padding, beside the path. A record whose path no reader
+  // stored has none.
+  std::uint32_t pathPart = 0;
+  std::uint8_t pathFacts = 0;
   MessageBase base = MessageBase::kMsg;
   MissingBase missing = MissingBase::kNotDeclared;
+  std::string_view address;
+  std::string_view access;
 };
 
 // One group (message division), created by a GROUPFLAG line.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "output/area_path_facts.h"
+
 namespace tarvelo {
 namespace {
 
@@ -16,18 +18,6 @@ std::string_view FirstWord(std::string_view text) {
   while (at < text.size() && IsBlank(text[at])) ++at;
   std::size_t end = at;
   while (end < text.size() && !IsBlank(text[end])) ++end;
-  return text.substr(at, end - at);
-}
-
-// A value of the control file as its reader takes it behind the keyword.
-std::string_view LineValue(std::string_view text) {
-  if (text.empty() || (!IsBlank(text.front()) && text.back() != '\r')) {
-    return text;
-  }
-  std::size_t at = 0;
-  while (at < text.size() && IsBlank(text[at])) ++at;
-  std::size_t end = text.size();
-  while (end > at && text[end - 1] == '\r') --end;
   return text.substr(at, end - at);
 }
 
@@ -70,9 +60,16 @@ void ViewAreaTexts(const AreaTextsReading& reading, std::size_t division,
     } else if (field == kNameText) {
       views.texts[field] = FirstWord(raw[field]);
     } else {
-      views.texts[field] = LineValue(raw[field]);
+      views.texts[field] = ControlFileValueReadBack(raw[field]);
     }
   }
+}
+
+// The path's part of an area's hash: the reader that stored the path told
+// it, where one did.
+std::uint64_t PathPart(const AreaRecord& area) {
+  if ((area.pathFacts & kPathFactsKnown) != 0) return area.pathPart;
+  return AreaTextPart(kPathText, ControlFileValueReadBack(area.path));
 }
 
 }  // namespace
@@ -123,10 +120,11 @@ std::uint64_t WrittenAreaTextsHash(const AreaTextsReading& reading,
                                        record, reading.file.groupLetterMode))) +
            AreaTextPart(
                kAccessText,
-               LineValue(AreaAccessText(
+               ControlFileValueReadBack(AreaAccessText(
                    record, *reading.file.divisions[division].group, joined))) +
-           AreaTextPart(kDescriptionText, LineValue(record.description)) +
-           AreaTextPart(kPathText, LineValue(record.path));
+           AreaTextPart(kDescriptionText,
+                        ControlFileValueReadBack(record.description)) +
+           PathPart(record);
   }
   AreaTextViews views;
   ViewAreaTexts(reading, division, area, views);

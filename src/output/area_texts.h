@@ -44,6 +44,21 @@ ReplacedAreaTexts WrittenAreaTexts(const AreaTextsReading& reading,
 std::uint64_t WrittenAreaTextsHash(const AreaTextsReading& reading,
                                    std::size_t division, std::size_t area);
 
+// A value of the control file (`text` as written behind its keyword) as its
+// reader takes it back: from its first byte that is no blank, tab or CR on,
+// without the CRs at its end.
+inline std::string_view ControlFileValueReadBack(std::string_view text) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  if (text.empty() || (!blank(text.front()) && text.back() != '\r')) {
+    return text;
+  }
+  std::size_t at = 0;
+  while (at < text.size() && blank(text[at])) ++at;
+  std::size_t end = text.size();
+  while (end > at && text[end - 1] == '\r') --end;
+  return text.substr(at, end - at);
+}
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_OUTPUT_AREA_TEXTS_H_

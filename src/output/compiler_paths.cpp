@@ -105,6 +105,12 @@ bool SurelyTaken(std::string_view path, MessageBase base) {
          (base == MessageBase::kSquish || path.size() <= kLongestMsgPath);
 }
 
+bool TakenBehindDrive(std::string_view path, MessageBase base) {
+  return path.size() > 2 && path[1] == ':' && path[2] == '\\' &&
+         path.back() != ' ' && path.back() != '/' &&
+         (base == MessageBase::kSquish || path.size() <= kLongestMsgPath);
+}
+
 UnixPortPath WeighUnixPortPath(std::string_view value, MessageBase base) {
   if (SurelyTaken(value, base)) return UnixPortPath::kTaken;
   // The compiler ends every path in "/" and takes one off again for a

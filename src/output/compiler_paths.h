@@ -45,6 +45,14 @@ std::string_view CompilerPathValue(std::string_view path);
 // and a *.MSG path is short enough. Most paths are told so at once.
 bool SurelyTaken(std::string_view path, MessageBase base);
 
+// Whether `path` (as written, holding no byte CompilerPathValue cuts at)
+// has a "\" right behind its drive, as a DOS or OS/2 tosser writes its
+// paths, and ends in no blank or "/" that the compiler takes off: the
+// compiler of the Unix ports then takes it in a Squish base, and in a *.MSG
+// base where it is short enough. Most paths with a drive are told so at
+// once.
+bool TakenBehindDrive(std::string_view path, MessageBase base);
+
 // What the compiler of the Unix ports does with the path `value` (as
 // CompilerPathValue gives it) of an area of the message base `base`.
 UnixPortPath WeighUnixPortPath(std::string_view value, MessageBase base);

@@ -7,6 +7,7 @@
 
 #include "model/ascii_case.h"
 #include "model/byte_scan.h"
+#include "output/area_path_facts.h"
 #include "output/compiler_paths.h"
 #include "output/control_file_values.h"
 #include "platform/build_profile.h"
@@ -209,11 +210,13 @@ void CheckControlArea(Findings& findings, const WrittenFile& file,
   CheckValueBytes(findings, tag, "description", area.description, "the line",
                   ctrlZ);
   CheckLineLength(findings, tag, "path", kValuePrefix + area.path.size());
-  const bool pathStops =
-      CheckValueBytes(findings, tag, "path", area.path, "the line", ctrlZ);
   const MessageBase base = rules.styleBase.value_or(area.base);
-  if (rules.unixPortPaths && !SurelyTaken(area.path, base)) {
-    CheckUnixPortPath(findings, tag, area.path, base, pathStops);
+  if (!PathSurelyClean(area, base, rules.unixPortPaths)) {
+    const bool pathStops =
+        CheckValueBytes(findings, tag, "path", area.path, "the line", ctrlZ);
+    if (rules.unixPortPaths && !SurelyTaken(area.path, base)) {
+      CheckUnixPortPath(findings, tag, area.path, base, pathStops);
+    }
   }
 
   // The line reads "<address> <address> <origin>": the compiler wants an

@@ -81,16 +81,30 @@ void AddControlByteFindings(Findings& findings, std::string_view subject,
   }
 }
 
+namespace {
+
+// The path as the compiler reads it: a path without stops needs only its
+// blanks at the end taken off.
+std::string_view UnixPortValue(std::string_view path, bool holdsStops) {
+  if (holdsStops) return CompilerPathValue(path);
+  while (!path.empty() && path.back() == ' ') path.remove_suffix(1);
+  return path;
+}
+
+}  // namespace
+
+bool UnixPortTakesPath(std::string_view path, MessageBase base,
+                       bool holdsStops) {
+  return SurelyTaken(path, base) ||
+         WeighUnixPortPath(UnixPortValue(path, holdsStops), base) ==
+             UnixPortPath::kTaken;
+}
+
 void CheckUnixPortPath(Findings& findings, std::string_view tag,
                        std::string_view path, MessageBase base,
                        bool holdsStops) {
   if (SurelyTaken(path, base)) return;
-  std::string_view value = path;
-  if (holdsStops) {
-    value = CompilerPathValue(path);
-  } else {
-    while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
-  }
+  const std::string_view value = UnixPortValue(path, holdsStops);
   switch (WeighUnixPortPath(value, base)) {
     case UnixPortPath::kTaken:
       return;

@@ -51,6 +51,10 @@ void CheckUnixPortPath(Findings& findings, std::string_view tag,
                        std::string_view path, MessageBase base,
                        bool holdsStops);
 
+// Whether CheckUnixPortPath finds nothing in `path`.
+bool UnixPortTakesPath(std::string_view path, MessageBase base,
+                       bool holdsStops);
+
 }  // namespace tarvelo
 
 #endif  // TARVELO_OUTPUT_CONTROL_FILE_VALUES_H_

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "output/area_path_facts.h"
 #include "output/written_check.h"
 
 namespace tarvelo {
@@ -21,7 +22,12 @@ using Lines = std::vector<std::string>;
 // one rule.
 struct CheckedFile {
   GroupRecord group{"F", "Normal", "Normal", "FidoNet", "Example Mailbox", ""};
-  AreaRecord area{"FIDO.GER", "F01", "Talk", "/msg/ger", "2:240/1", ""};
+  AreaRecord area{.tag = "FIDO.GER",
+                  .name = "F01",
+                  .description = "Talk",
+                  .path = "/msg/ger",
+                  .address = "2:240/1",
+                  .access = ""};
   bool groupLetterMode = true;
   KeptTables kept;
 
@@ -48,14 +54,22 @@ inline Lines CheckedLines(const WrittenFile& file, WrittenForm form,
   return FindingLines(CheckWrittenFile(file, form, kept, path));
 }
 
+// Each row is checked twice: with the area as a test sets it, and with the
+// facts of its path told as a reader tells them when it stores the path,
+// which the check must find the same lines with.
 inline void CheckRows(const std::vector<Row>& rows, WrittenForm form) {
-  for (const Row& row : rows) {
-    CheckedFile setup;
-    row.change(setup);
-    const FileFindings findings =
-        CheckWrittenFile(setup.File(), form, setup.kept, "areas.toml");
-    EXPECT_EQ(FindingLines(findings), row.warnings) << row.label;
-    EXPECT_EQ(BbsWouldNotTake(findings), row.notTaken) << row.label;
+  for (bool pathNoted : {false, true}) {
+    for (const Row& row : rows) {
+      CheckedFile setup;
+      row.change(setup);
+      if (pathNoted) NoteAreaPath(setup.area);
+      const FileFindings findings =
+          CheckWrittenFile(setup.File(), form, setup.kept, "areas.toml");
+      EXPECT_EQ(FindingLines(findings), row.warnings)
+          << row.label << (pathNoted ? ", path noted" : "");
+      EXPECT_EQ(BbsWouldNotTake(findings), row.notTaken)
+          << row.label << (pathNoted ? ", path noted" : "");
+    }
   }
 }
 

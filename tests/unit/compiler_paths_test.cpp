@@ -71,7 +71,15 @@ TEST(WeighUnixPortPathTest, AsTheUnixPortsCompilerDidWithEachPath) {
         << row.path;
     EXPECT_EQ(WeighUnixPortPath(row.path, MessageBase::kMsg), row.msg)
         << row.path;
+    // What is told at once is what the whole rule tells.
+    EXPECT_TRUE(!TakenBehindDrive(row.path, MessageBase::kSquish) ||
+                row.squish == kTaken)
+        << row.path;
+    EXPECT_TRUE(!TakenBehindDrive(row.path, MessageBase::kMsg) ||
+                row.msg == kTaken)
+        << row.path;
   }
+  EXPECT_TRUE(TakenBehindDrive("D:\\MSG\\FIDO", MessageBase::kMsg));
 }
 
 // A *.MSG path overruns the compiler's field from 96 characters on, the "/"
@@ -83,6 +91,10 @@ TEST(WeighUnixPortPathTest, LongPaths) {
     EXPECT_EQ(WeighUnixPortPath(path, MessageBase::kMsg), msg) << length;
     EXPECT_EQ(WeighUnixPortPath(path + "/", MessageBase::kMsg), msg) << length;
     EXPECT_EQ(WeighUnixPortPath(path, MessageBase::kSquish), kTaken) << length;
+    const std::string behindDrive = "D:\\" + std::string(length - 3, 'm');
+    EXPECT_EQ(TakenBehindDrive(behindDrive, MessageBase::kMsg), length < 96)
+        << length;
+    EXPECT_TRUE(TakenBehindDrive(behindDrive, MessageBase::kSquish)) << length;
   }
 }
 

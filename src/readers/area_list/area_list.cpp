@@ -1,6 +1,7 @@
 #include "readers/area_list/area_list.h"
 
 #include "model/bounded_text.h"
+#include "output/area_path_facts.h"
 #include "platform/parallel.h"
 #include "readers/input_lines.h"
 #include "readers/keyword.h"
@@ -154,7 +155,14 @@ void ReadAreaList(std::string_view text, RunState& run) {
 }
 
 void MarkAreasNotFound(RunState& run) {
-  for (AreaRecord* area : run.areaTable) area->path = kAreaNotFound;
+  AreaRecord notFound;
+  notFound.path = kAreaNotFound;
+  NoteAreaPath(notFound);
+  for (AreaRecord* area : run.areaTable) {
+    area->path = notFound.path;
+    area->pathFacts = notFound.pathFacts;
+    area->pathPart = notFound.pathPart;
+  }
 }
 
 }  // namespace tarvelo

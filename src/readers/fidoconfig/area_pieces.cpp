@@ -5,6 +5,7 @@
 
 #include "model/ascii_case.h"
 #include "model/bounded_text.h"
+#include "output/area_path_facts.h"
 #include "readers/fidoconfig/area_line.h"
 #include "readers/fidoconfig/config_lines.h"
 #include "readers/fidoconfig/hpt_keywords.h"
@@ -54,6 +55,7 @@ void AppendArea(const PieceContext& context, std::string_view fileText,
       area.missing = MissingBase::kNoGroup;
     }
   }
+  NoteAreaPath(area);
   if (settings.aka >= 0) {
     area.address = context.addressTexts[static_cast<std::size_t>(settings.aka)];
   }

@@ -1,6 +1,7 @@
 #include "readers/tosser/tosser_reading.h"
 
 #include "model/bounded_text.h"
+#include "output/area_path_facts.h"
 #include "platform/parallel.h"
 #include "readers/input_lines.h"
 #include "readers/tosser/areas_bbs_line.h"
@@ -60,6 +61,7 @@ void TakeLine(TosserReading& reading, TosserFileKind kind,
   if (place <= lines.lastLine) return;  // a later line won
   lines.lastLine = place;
   StoreBounded(piece.texts, area.path, take.path, kAreaTextMax);
+  NoteAreaPath(area);
   area.address = {};
   lines.takesMainAddress = take.flags.address ? 0 : 1;
   if (const std::optional<OriginAddress>& address = take.flags.address) {
