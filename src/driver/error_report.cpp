@@ -43,6 +43,12 @@ int ReportFileError(int code) {
 
 std::string Reason(const RunError& error);
 
+// "<file>, line <n>: <reason>", as hpt names a line it refuses.
+std::string AtLine(const RunError& error) {
+  return error.subject + ", line " + std::to_string(error.number) + ": " +
+         error.reason;
+}
+
 // The DOS and OS/2 builds' report.
 int ReportAsBefore(const RunError& error) {
   WriteHeldProgressLine();
@@ -62,22 +68,18 @@ int ReportAsBefore(const RunError& error) {
           ": changed while it was read; nothing written");
       return 1;
     case RunError::Kind::kRefusedLine:
-      WriteConsoleLine(error.subject + ", line " +
-                       std::to_string(error.number) + ": " + error.reason +
+      WriteConsoleLine(AtLine(error) +
                        "; hpt refuses this line, nothing is written");
       return 1;
     case RunError::Kind::kUnclearKeptLine:
-      WriteConsoleLine(error.subject + ", line " +
-                       std::to_string(error.number) + ": " + error.reason +
-                       "; the file is left as it was");
+      WriteConsoleLine(AtLine(error) + "; the file is left as it was");
       return 1;
     case RunError::Kind::kWritesAnInput:
       WriteConsoleLine(error.subject + ": " + Reason(error) +
                        "; nothing written");
       return 1;
     case RunError::Kind::kUnknownKeyword:
-      WriteConsoleLine(error.subject + ", line " +
-                       std::to_string(error.number) + ": " + error.reason +
+      WriteConsoleLine(AtLine(error) +
                        "; hpt refuses this configuration, nothing is written");
       return 1;
     case RunError::Kind::kRuntimeError:
