@@ -3,23 +3,10 @@
 #include <algorithm>
 
 #include "output/area_path_facts.h"
+#include "output/control_file_check.h"
 
 namespace tarvelo {
 namespace {
-
-inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-// The first word of `text` as the control file's reader finds it behind a
-// keyword: blanks, tabs and CRs separate words.
-std::string_view FirstWord(std::string_view text) {
-  // Names hold no blank: most are the word as they stand.
-  if (std::none_of(text.begin(), text.end(), IsBlank)) return text;
-  std::size_t at = 0;
-  while (at < text.size() && IsBlank(text[at])) ++at;
-  std::size_t end = at;
-  while (end < text.size() && !IsBlank(text[end])) ++end;
-  return text.substr(at, end - at);
-}
 
 // A text as the fork reads back the string the renderer writes of it: the
 // control bytes that it writes as blanks are blanks. Most texts hold none,
@@ -58,7 +45,7 @@ void ViewAreaTexts(const AreaTextsReading& reading, std::size_t division,
     if (reading.form == WrittenForm::kAreasToml) {
       views.texts[field] = TomlReadBack(raw[field], views.copies[field]);
     } else if (field == kNameText) {
-      views.texts[field] = FirstWord(raw[field]);
+      views.texts[field] = ControlFileWordReadBack(raw[field]);
     } else {
       views.texts[field] = ControlFileValueReadBack(raw[field]);
     }
@@ -74,6 +61,17 @@ std::uint64_t PathPart(const AreaRecord& area) {
 
 }  // namespace
 
+std::string_view ControlFileWordReadBack(std::string_view text) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  // Names hold no blank: most are the word as they stand.
+  if (std::none_of(text.begin(), text.end(), blank)) return text;
+  std::size_t at = 0;
+  while (at < text.size() && blank(text[at])) ++at;
+  std::size_t end = at;
+  while (end < text.size() && !blank(text[end])) ++end;
+  return text.substr(at, end - at);
+}
+
 AreaTextsReading StartAreaTextsReading(const WrittenFile& file,
                                        WrittenForm form) {
   AreaTextsReading reading{file, form, {}, {}};
@@ -83,11 +81,7 @@ AreaTextsReading StartAreaTextsReading(const WrittenFile& file,
     if (form == WrittenForm::kAreasToml) {
       reading.divisionTexts.emplace_back(TomlReadBack(group.description, copy));
     } else {
-      // The compiler names the division by the word behind its keyword on
-      // the line as the renderer writes it.
-      const std::string line =
-          group.description + " " + group.divisionAccess + " . ";
-      reading.divisionTexts.emplace_back(FirstWord(line));
+      reading.divisionTexts.emplace_back(ControlFileDivisionName(group));
     }
     reading.divisionParts.push_back(
         AreaTextPart(kDivisionText, reading.divisionTexts.back()));
@@ -116,7 +110,7 @@ std::uint64_t WrittenAreaTextsHash(const AreaTextsReading& reading,
     const AreaRecord& record = *reading.file.areas[area];
     std::string joined;
     return reading.divisionParts[division] +
-           AreaTextPart(kNameText, FirstWord(WrittenAreaName(
+           AreaTextPart(kNameText, ControlFileWordReadBack(WrittenAreaName(
                                        record, reading.file.groupLetterMode))) +
            AreaTextPart(
                kAccessText,

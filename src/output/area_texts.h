@@ -44,6 +44,10 @@ ReplacedAreaTexts WrittenAreaTexts(const AreaTextsReading& reading,
 std::uint64_t WrittenAreaTextsHash(const AreaTextsReading& reading,
                                    std::size_t division, std::size_t area);
 
+// The first word of `text` as the control file's reader finds it behind a
+// keyword: blanks, tabs and CRs separate words.
+std::string_view ControlFileWordReadBack(std::string_view text);
+
 // A value of the control file (`text` as written behind its keyword) as its
 // reader takes it back: from its first byte that is no blank, tab or CR on,
 // without the CRs at its end.

@@ -8,6 +8,7 @@
 #include "model/ascii_case.h"
 #include "model/byte_scan.h"
 #include "output/area_path_facts.h"
+#include "output/area_texts.h"
 #include "output/compiler_paths.h"
 #include "output/control_file_values.h"
 #include "platform/build_profile.h"
@@ -261,11 +262,12 @@ void CheckControlArea(Findings& findings, const WrittenFile& file,
 
 std::string_view ControlFileDivisionName(const GroupRecord& group) {
   // The line's words: the description's, the access's, ".", and the
-  // description's once more.
+  // description's once more; the compiler names the division by the first,
+  // as the reader of the replaced file does.
   for (std::string_view text : {std::string_view(group.description),
                                 std::string_view(group.divisionAccess)}) {
-    std::vector<std::string_view> words = BlankSeparatedWords(text);
-    if (!words.empty()) return words[0];
+    std::string_view word = ControlFileWordReadBack(text);
+    if (!word.empty()) return word;
   }
   return ".";
 }

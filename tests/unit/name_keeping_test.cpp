@@ -297,6 +297,7 @@ std::string TakenLines(const std::string& text, bool toml, bool groupLetterMode,
   AppendGroupRecord(run, "F").description = "FidoNet";
   AppendGroupRecord(run, "L").description = "Lokal Net";
   AppendGroupRecord(run, "L2").description = "Other";
+  AppendGroupRecord(run, "T").description = "Tab\tNet";
   return ReplacedFileNamesText(
       run, toml ? WrittenForm::kAreasToml : WrittenForm::kControlFile, "\n",
       [&](const LastNightNameVisit& visit) {
@@ -339,9 +340,13 @@ TEST(ReplacedFileNamesTextTest, TakesTheBoardsNamesByTag) {
       "MsgDivisionEnd\nMsgDivisionBegin LOKAL Normal . Lokal Net\n"
       "Msgarea 01\n Tag LOCAL.INFO\nMsgDivisionEnd\n"
       "MsgDivisionBegin Gone Normal . Gone\nMsgarea 01\n Tag G.ONE\n"
-      "MsgDivisionEnd\nMsgarea 02\n Tag OUTSIDE\n";
+      "MsgDivisionEnd\nMsgarea 02\n Tag OUTSIDE\n"
+      // The compiler's division of a description with a tab is its first
+      // word.
+      "MsgDivisionBegin Tab\tNet Normal . Tab\tNet\nMsgarea 01\n Tag T.ONE\n"
+      "MsgDivisionEnd\n";
   EXPECT_EQ(TakenLines(withoutLetters, false, false),
-            "F01 FIDO.GER\nF3 FIDO.TECH\nL01 LOCAL.INFO\n");
+            "F01 FIDO.GER\nF3 FIDO.TECH\nL01 LOCAL.INFO\nT01 T.ONE\n");
 
   const std::string toml =
       "[[division]]\nname = \"FidoNet\"\nkey = \"FidoNet\"\n\n"
