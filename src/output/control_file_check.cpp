@@ -187,7 +187,8 @@ void CheckControlArea(Findings& findings, const WrittenFile& file,
   std::string_view name = WrittenAreaName(area, file.groupLetterMode);
   const bool ctrlZ = rules.ctrlZEndsFile;
   // A name is a group word and a number: most hold nothing to tell.
-  if (HoldsNameStop(name)) {
+  const bool nameStops = HoldsNameStop(name);
+  if (nameStops) {
     if (HasDot(name)) {
       findings.Add(tag,
                    "area name " + Quoted(name) +
@@ -198,7 +199,7 @@ void CheckControlArea(Findings& findings, const WrittenFile& file,
                     FindingWeight::kTaken);
   }
   CheckSharedName(file, check, piece, index, findings);
-  if (HoldsNameStop(name)) {
+  if (nameStops) {
     AddControlByteFindings(findings, tag, "area name", name, "the Msgarea line",
                            ctrlZ);
   }

@@ -14,7 +14,7 @@ namespace tarvelo {
 // the exclusion and access tables and the groups of `run`.
 //
 // A line that begins with ";" is a comment. Every other line is searched for
-// all sixteen keywords, in a fixed order, each as ExtractKeywordValue finds
+// all eighteen keywords, in a fixed order, each as ExtractKeywordValue finds
 // it; every keyword with a non-empty value takes effect, so one line can set
 // several things. FIDOCONFIG, SKIPTAG, DEFAULTDESC and KEEPNAMES, the
 // newest, take effect only where no other keyword stands before them on
