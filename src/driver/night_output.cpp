@@ -68,6 +68,8 @@ void StartNightOutput(const CommandLine& command, const FileChange& change,
   if (!command.diff) return;
   if (file->inPlace && night.old.fd >= 0) {
     night.oldCopy = OldFileCopy(night.old.fd);
+  } else {
+    file->oldBytes = &night.oldCopy;
   }
   night.capturesNewBytes =
       file->givenDescriptor || (file->temporary.empty() && !file->inPlace);

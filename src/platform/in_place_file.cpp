@@ -69,6 +69,14 @@ void FinishInPlace(int fd) {
 
 void WriteTemporaryInPlace(OutputFile& file, int temporaryFd) {
   const int from = temporaryFd;
+  if (file.oldBytes && !*file.oldBytes) {
+    const int old = ::open(file.target.c_str(), O_RDONLY | O_CLOEXEC);
+    std::size_t size = 0;
+    std::unique_ptr<char[]> bytes =
+        old >= 0 ? ReadAllBytes(old, size) : nullptr;
+    if (old >= 0) ::close(old);
+    if (bytes) file.oldBytes->emplace(bytes.get(), size);
+  }
   int to = -1;
   if (int code = OpenInPlace(file.target, to)) {
     ::close(from);

@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ struct OutputFile {
   HeldBytes held;
   // --backup: the replaced file is kept as "<target>.bak" (backup_file.h).
   bool backup = false;
+  // --diff: where the old file's bytes go when the system refuses the
+  // rename at the end and the old file takes the new bytes in place.
+  std::optional<std::string>* oldBytes = nullptr;
   // Set by CloseFileForWriting: the new bytes were the old file's, which is
   // left as it was.
   bool unchanged = false;
