@@ -113,6 +113,7 @@ std::string RuntimeReason(const RunError& error) {
     default:
       break;
   }
+  if (!error.reason.empty()) return error.reason;
   if (error.systemError != 0) return SystemText(error.systemError);
   if (error.number == kDiskReadError) return "a read error";
   if (error.number == kDiskWriteError) return "a write error";

@@ -319,6 +319,16 @@ void CloseFileForWriting(OutputFile& file) {
   // file stays where it is and takes the new bytes.
   const bool refused = !renamed && file.role == OutputRole::kBoardFile &&
                        (err == EPERM || err == EBUSY || err == EXDEV);
+  if (refused && !backup.empty()) {
+    // The backup may be a link to the old file, which would take the new
+    // bytes too: as for a file written in place from the start, none.
+    if (readBack >= 0) ::close(readBack);
+    RunError error = RuntimeError(kDiskWriteError, ReplacePoint(file), err);
+    error.reason =
+        "the system refuses to rename a new file over it, and a file written "
+        "in place keeps no backup; run without --backup";
+    throw error;
+  }
   if (refused && readBack >= 0) {
     // What the temporary was given of the old file does not matter.
     file.notes.resize(notesBefore);
